@@ -1,0 +1,41 @@
+#include "Host.h"
+
+#include <SDL.h>
+
+#include "HostClock.h"
+#include "HostDisplay.h"
+#include "HostText.h"
+
+namespace {
+HostBackend g_backend = kHostHeadless;
+int g_started = 0;
+}  // namespace
+
+int HostInit(HostBackend backend) {
+  if (g_started) HostShutdown();
+  g_backend = backend;
+  if (backend == kHostSdl) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+      SDL_Log("SDL could not start: %s", SDL_GetError());
+      return 0;
+    }
+    HostUseRealClock();
+  } else {
+    // Each clock read moves the fake clock by one microsecond, so a busy wait ends.
+    HostUseFakeClock(0, 1);
+  }
+  HostOpenFonts();
+  g_started = 1;
+  return 1;
+}
+
+void HostShutdown() {
+  if (!g_started) return;
+  HostCloseDisplay();
+  HostCloseFonts();
+  if (g_backend == kHostSdl) SDL_Quit();
+  g_started = 0;
+}
+
+HostBackend HostCurrentBackend() { return g_backend; }
+int HostIsHeadless() { return g_backend == kHostHeadless; }

@@ -1,0 +1,40 @@
+#include "HostClock.h"
+
+#include <SDL.h>
+
+namespace {
+
+int g_fake = 0;
+int64_t g_fakeTicks = 0;
+int64_t g_fakeStep = 0;
+
+int64_t RealTicks() {
+  static const uint64_t frequency = SDL_GetPerformanceFrequency();
+  static const uint64_t start = SDL_GetPerformanceCounter();
+  uint64_t elapsed = SDL_GetPerformanceCounter() - start;
+  // Split the conversion so that long runs do not overflow 64 bits.
+  return static_cast<int64_t>((elapsed / frequency) * kHostTickFrequency +
+                              (elapsed % frequency) * kHostTickFrequency / frequency);
+}
+
+}  // namespace
+
+int64_t HostTicks() {
+  if (!g_fake) return RealTicks();
+  int64_t now = g_fakeTicks;
+  g_fakeTicks += g_fakeStep;
+  return now;
+}
+
+uint32_t HostMilliseconds() { return static_cast<uint32_t>(HostTicks() / 1000); }
+
+void HostUseFakeClock(int64_t ticks, int64_t stepPerRead) {
+  g_fake = 1;
+  g_fakeTicks = ticks;
+  g_fakeStep = stepPerRead;
+}
+
+void HostSetFakeTicks(int64_t ticks) { g_fakeTicks = ticks; }
+void HostAdvanceFakeClock(int64_t ticks) { g_fakeTicks += ticks; }
+void HostUseRealClock() { g_fake = 0; }
+int HostClockIsFake() { return g_fake; }

@@ -1,0 +1,19 @@
+// Clocks: a monotonic tick counter at 1 MHz and a 32-bit millisecond clock that wraps.
+//
+// The SDL backend reads the machine's monotonic clock. The headless backend and the tests use a
+// fake clock that moves only when told to (and by a small step on each read, so busy waits end).
+#pragma once
+
+#include <cstdint>
+
+constexpr int64_t kHostTickFrequency = 1000000;
+
+int64_t HostTicks();
+uint32_t HostMilliseconds();
+
+// Switches to the fake clock, starting at `ticks`; every read then advances it by `stepPerRead`.
+void HostUseFakeClock(int64_t ticks, int64_t stepPerRead);
+void HostSetFakeTicks(int64_t ticks);
+void HostAdvanceFakeClock(int64_t ticks);
+void HostUseRealClock();
+int HostClockIsFake();

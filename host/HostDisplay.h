@@ -1,0 +1,34 @@
+// The display: shows a 16-bit back buffer.
+//
+// SDL backend: a window (resizable, at the display size) or desktop full screen; the back buffer
+// goes through an RGB565 streaming texture stretched over the window's client area. Headless
+// backend: no window; presenting counts frames and advances the fake clock by one frame.
+#pragma once
+
+#include <cstdint>
+
+#include "HostSurface.h"
+
+// Opens the display for a back buffer of width x height. 0 when the window cannot be made.
+int HostOpenDisplay(int width, int height, int fullscreen);
+void HostCloseDisplay();
+int HostDisplayIsOpen();
+
+// Shows the surface. 0 when no display is open or the surface is locked.
+int HostPresent(const HostSurface* backBuffer);
+int64_t HostPresentedFrames();
+
+// The client area's size in window pixels (the back buffer's size when headless).
+void HostClientSize(int* width, int* height);
+
+struct HostWindowEvents {
+  int quitRequested;  // the window was closed
+  int suspended;      // minimised or without focus: presenting can rest
+  int focusLost;      // focus went away since the last pump: held keys are to be released
+};
+
+// Takes the window's pending events. Headless: never quits, never suspended.
+void HostPumpEvents(HostWindowEvents* events);
+
+// Headless present advances the fake clock by this many ticks (default: one sixtieth of a second).
+void HostSetHeadlessFrameTicks(int64_t ticks);

@@ -1,0 +1,65 @@
+#include "HostFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+
+std::string HostProgramFolder() {
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) return "";
+  path[n] = 0;
+  std::string folder(path);
+  size_t slash = folder.rfind('/');
+  return slash == std::string::npos ? "" : folder.substr(0, slash);
+}
+
+int HostChangeFolder(const char* path) { return path && chdir(path) == 0 ? 1 : 0; }
+
+std::string HostCurrentFolder() {
+  char path[PATH_MAX];
+  return getcwd(path, sizeof(path)) ? std::string(path) : std::string();
+}
+
+int HostMakeFolder(const char* path) {
+  if (!path || !*path) return 0;
+  if (mkdir(path, 0755) == 0 || errno == EEXIST) return HostFolderExists(path);
+  return 0;
+}
+
+int HostFolderExists(const char* path) {
+  struct stat info;
+  return path && stat(path, &info) == 0 && S_ISDIR(info.st_mode) ? 1 : 0;
+}
+
+int HostFileExists(const char* path) {
+  struct stat info;
+  return path && stat(path, &info) == 0 && S_ISREG(info.st_mode) ? 1 : 0;
+}
+
+int HostWriteFileReplacing(const char* path, const void* bytes, long size) {
+  if (!path || (size > 0 && !bytes) || size < 0) return 0;
+  std::string temporary = std::string(path) + ".tmp";
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return 0;
+  const char* p = static_cast<const char*>(bytes);
+  long left = size;
+  while (left > 0) {
+    ssize_t n = write(fd, p, static_cast<size_t>(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    p += n;
+    left -= n;
+  }
+  int ok = left == 0 && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (!ok || rename(temporary.c_str(), path) != 0) {
+    unlink(temporary.c_str());
+    return 0;
+  }
+  return 1;
+}

@@ -1,0 +1,16 @@
+// Files and folders: what the game needs beyond the C library's stdio.
+#pragma once
+
+#include <string>
+
+// The folder that holds the running program, without a trailing slash ("" if unknown).
+std::string HostProgramFolder();
+int HostChangeFolder(const char* path);
+std::string HostCurrentFolder();
+// Creates the folder when it is missing. 1 when it exists afterwards.
+int HostMakeFolder(const char* path);
+int HostFolderExists(const char* path);
+int HostFileExists(const char* path);
+// Writes the bytes to a temporary file beside `path`, flushes it and renames it over `path`.
+// 0 on any failure; the old file is then left whole.
+int HostWriteFileReplacing(const char* path, const void* bytes, long size);

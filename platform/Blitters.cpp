@@ -1,0 +1,3 @@
+#include "Blitters.h"
+
+int32_t g_mmxAvailable = 0;

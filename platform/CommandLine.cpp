@@ -1,0 +1,75 @@
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int ParseNumber(const char* text, long low, long high, long* value) {
+  if (!text || !*text) return 0;
+  errno = 0;
+  char* end = nullptr;
+  long n = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != 0 || n < low || n > high) return 0;
+  *value = n;
+  return 1;
+}
+
+}  // namespace
+
+const char* CommandLineUsage() {
+  return "usage: varnholt [--display 0|1|2] [--window | --fullscreen] [--headless] [--frames N]\n"
+         "                [--screenshot FILE] [--seed N] [--game-dir DIR] [--script FILE]\n";
+}
+
+int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    const char* option = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    long n = 0;
+    auto fail = [&](const char* why) {
+      if (error) *error = std::string(option) + ": " + why;
+      return 0;
+    };
+    if (!std::strcmp(option, "--window")) {
+      options->windowed = 1;
+    } else if (!std::strcmp(option, "--fullscreen")) {
+      options->windowed = 0;
+    } else if (!std::strcmp(option, "--headless")) {
+      options->headless = 1;
+    } else if (!std::strcmp(option, "--display")) {
+      if (!ParseNumber(value, 0, 2, &n)) return fail("expects 0, 1 or 2");
+      options->displayMode = static_cast<int>(n);
+      ++i;
+    } else if (!std::strcmp(option, "--frames")) {
+      if (!ParseNumber(value, 0, 1000000000L, &n)) return fail("expects a frame count");
+      options->frames = n;
+      ++i;
+    } else if (!std::strcmp(option, "--seed")) {
+      if (!ParseNumber(value, 0, 4294967295L, &n)) return fail("expects a number 0..4294967295");
+      options->hasSeed = 1;
+      options->seed = static_cast<uint32_t>(n);
+      ++i;
+    } else if (!std::strcmp(option, "--screenshot") || !std::strcmp(option, "--game-dir") ||
+               !std::strcmp(option, "--script")) {
+      if (!value || !*value) return fail("expects a path");
+      std::string& target = !std::strcmp(option, "--screenshot") ? options->screenshot
+                            : !std::strcmp(option, "--game-dir") ? options->gameFolder
+                                                                 : options->script;
+      target = value;
+      ++i;
+    } else {
+      return fail("unknown option");
+    }
+  }
+  return 1;
+}
+
+int DisplaySizeForMode(int mode, int* width, int* height) {
+  static const int kSizes[3][2] = {{640, 480}, {800, 600}, {1024, 768}};
+  if (mode < 0 || mode > 2) return 0;
+  *width = kSizes[mode][0];
+  *height = kSizes[mode][1];
+  return 1;
+}

@@ -1,0 +1,25 @@
+// The game program's command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct ProgramOptions {
+  int displayMode = 1;   // 0: 640 x 480, 1: 800 x 600, 2: 1024 x 768
+  int windowed = 1;
+  int headless = 0;
+  long frames = -1;      // quit after this many frames; -1 runs until quit
+  std::string screenshot;  // written after the last frame
+  int hasSeed = 0;
+  uint32_t seed = 0;
+  std::string gameFolder;  // empty: the folder that holds the program's data
+  std::string script;      // headless input script
+};
+
+// Fills the options from the arguments (argv[0] is the program). 0 with a reason in `error` for
+// an unknown option or a bad value.
+int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options, std::string* error);
+const char* CommandLineUsage();
+
+// The display size of a display mode; 0 for a mode outside 0..2.
+int DisplaySizeForMode(int mode, int* width, int* height);

@@ -1,0 +1,14 @@
+#include "GameFlow.h"
+#include "Program.h"
+
+// Screen codes and their routines. Codes the design leaves to the game flow are listed here with
+// the routine chosen for them as the subsystems that serve them arrive.
+namespace {
+
+const ScreenEntry kScreens[] = {
+    {1, kScreenPage, StartScreenFrame, 1},
+};
+
+}  // namespace
+
+void InstallScreenTable() { SetScreenTable(kScreens, sizeof(kScreens) / sizeof(kScreens[0])); }

@@ -1,0 +1,86 @@
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "Blitters.h"
+#include "Display.h"
+#include "GameFlow.h"
+#include "Host.h"
+#include "HostCpu.h"
+#include "HostDisplay.h"
+#include "HostFiles.h"
+#include "HostClock.h"
+#include "Log.h"
+#include "Program.h"
+#include "Random.h"
+#include "Timing.h"
+
+namespace {
+
+// The game folder: --game-dir, else the build's game folder, else the folder beside the program.
+std::string ChooseGameFolder(const ProgramOptions& options) {
+  if (!options.gameFolder.empty()) return options.gameFolder;
+  const std::string beside = HostProgramFolder() + "/game";
+  if (HostFolderExists(beside.c_str())) return beside;
+  if (HostFolderExists(VARNHOLT_BUILD_GAME_DIR)) return VARNHOLT_BUILD_GAME_DIR;
+  return HostProgramFolder();
+}
+
+}  // namespace
+
+int StartupGame(const ProgramOptions& options) {
+  if (!HostInit(options.headless ? kHostHeadless : kHostSdl)) {
+    std::fprintf(stderr, "varnholt: the %s backend could not start\n", options.headless ? "headless" : "SDL");
+    return 0;
+  }
+  // The game works in its folder, so score and level files never land where it was started from.
+  const std::string folder = ChooseGameFolder(options);
+  if (!HostChangeFolder(folder.c_str())) {
+    std::fprintf(stderr, "varnholt: cannot work in the game folder %s\n", folder.c_str());
+    return 0;
+  }
+  OpenLogFile("varnholt.log");
+  // The score files live in hs/; without the folder every score would be lost without a word.
+  if (!HostMakeFolder("hs")) WriteLog("start-up: the folder hs/ could not be made");
+  SeedGameRandom(options.hasSeed ? options.seed : static_cast<uint32_t>(HostTicks() ^ time(nullptr)));
+
+  // The display, from the display mode.
+  int width = 800, height = 600;
+  DisplaySizeForMode(options.displayMode, &width, &height);
+  if (!InitDisplay(width, height, 16, options.windowed)) {
+    std::fprintf(stderr, "varnholt: the display (%d x %d) could not be opened\n", width, height);
+    return 0;
+  }
+  g_uiScale = static_cast<float>(width) / 800.0f;
+  g_smallGraphics = options.displayMode == 0 ? 1 : 0;
+  g_drawRect = HostRect{0, 0, width, height};
+
+  // Clock, tables, the vector blend.
+  g_counterFrequency = kHostTickFrequency;
+  BuildSinCosTables();
+  g_mmxAvailable = HostHasSse2();
+
+  InstallScreenTable();
+  *g_screenMode = 1;
+  ResetFrameClock();
+  return 1;
+}
+
+void RunMessageLoop(long frameLimit) {
+  long frames = 0;
+  while (!g_quitRequested && (frameLimit < 0 || frames < frameLimit)) {
+    HostWindowEvents events;
+    HostPumpEvents(&events);
+    if (events.quitRequested) break;
+    g_displaySuspended = events.suspended;
+    RunFrame();
+    ++frames;
+  }
+}
+
+void ShutdownGame() {
+  // Sprites go while the display exists; then the display; then the objects.
+  ShutdownDisplay();
+  CloseLogFile();
+  HostShutdown();
+}

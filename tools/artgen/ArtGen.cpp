@@ -1,0 +1,25 @@
+// artgen: makes every picture, sample and music file of the game folder.
+//
+// Everything is drawn, synthesised and composed here, deterministically, so the same build makes
+// the same files. Usage: artgen GAME_FOLDER
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "HostFiles.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: artgen GAME_FOLDER\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  for (const char* sub : {"", "/gfx", "/sfx", "/music", "/hs"}) {
+    const std::string path = folder + sub;
+    if (!HostMakeFolder(path.c_str())) {
+      std::fprintf(stderr, "artgen: cannot make %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
