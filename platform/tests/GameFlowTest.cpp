@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Display.h"
+#include "GameFlow.h"
+#include "HostClock.h"
+#include "PlatformTestSupport.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+int g_nextResult = 1;
+
+void Record(const std::string& call) { g_calls.push_back(call); }
+
+int PageScreen(int) {
+  Record("page");
+  return 1;
+}
+int CardScreen(int argument) {
+  Record("card " + std::to_string(argument));
+  return argument == 0 ? g_nextResult : 1;
+}
+int TableScreen(int argument) {
+  Record("table " + std::to_string(argument));
+  return argument == 2 ? 1 : g_nextResult;
+}
+int Dominoes(int) {
+  Record("dominoes");
+  return g_nextResult;
+}
+int Checkers(int) {
+  Record("checkers");
+  return g_nextResult;
+}
+int HelpBox(int) {
+  Record("help");
+  return 1;
+}
+
+const ScreenEntry kTable[] = {
+    {2, kScreenPage, PageScreen, 2},        {11, kScreenPage, HelpBox, 2},
+    {15, kScreenCard, CardScreen, 2},       {124, kScreenCardTable, TableScreen, 2},
+    {131, kScreenDominoes, Dominoes, 2},    {40, kScreenCheckers, Checkers, 2},
+};
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_calls.clear();
+    g_nextResult = 1;
+    g_helpRequest = 0;
+    g_nextScreen = -1;
+    g_clickFlag = 0;
+    g_clickLatch = 0;
+    SetScreenTable(kTable, sizeof(kTable) / sizeof(kTable[0]));
+    SetFrameServices(FrameServices{});
+    *g_screenMode = 2;
+  }
+  void TearDown() override {
+    SetScreenTable(nullptr, 0);
+    SetFrameServices(FrameServices{});
+    *g_screenMode = 1;
+  }
+  CHeadlessDisplay display_;
+};
+
+}  // namespace
+
+TEST_F(GameFlowTest, HelpRequestOpensTheHelpBoxAtTheNextDispatch) {
+  *g_screenMode = 15;
+  g_nextResult = 0;
+  g_helpRequest = 1;
+  DispatchScreen();
+  EXPECT_EQ(*g_screenMode, 11);
+  EXPECT_EQ(g_helpRequest, 0);
+  EXPECT_EQ(g_calls, std::vector<std::string>{"help"});
+}
+
+TEST_F(GameFlowTest, CardScreenIsResetBeforeItIsPlayedAgain) {
+  *g_screenMode = 15;
+  g_nextResult = 0;
+  DispatchScreen();  // the card screen leaves
+  EXPECT_EQ(*g_screenMode, 2);
+  g_nextResult = 1;
+  DispatchScreen();  // the main menu
+  *g_screenMode = 15;
+  DispatchScreen();
+  DispatchScreen();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"card 0", "page", "card 1", "card 0", "card 0"}));
+}
+
+TEST_F(GameFlowTest, CardTablesTakeTheirResetAndFreshLoadArguments) {
+  *g_screenMode = 124;
+  MarkScreenFreshlyLoaded(124);
+  DispatchScreen();
+  DispatchScreen();
+  g_nextResult = 0;
+  DispatchScreen();
+  EXPECT_EQ(*g_screenMode, 2);
+  *g_screenMode = 124;
+  g_nextResult = 1;
+  DispatchScreen();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"table 1", "table 0", "table 0", "table 2", "table 0"}));
+}
+
+TEST_F(GameFlowTest, ResultsOfDominoesAndCheckers) {
+  struct Case {
+    int screen, result, staysOnScreen, helpAfter;
+  };
+  const Case cases[] = {
+      {131, 1, 1, 0}, {131, 0, 0, 0}, {131, -1, 0, 1},
+      {40, 0, 1, 0},  {40, 1, 0, 0},  {40, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    *g_screenMode = c.screen;
+    g_helpRequest = 0;
+    g_nextResult = c.result;
+    DispatchScreen();
+    EXPECT_EQ(*g_screenMode == c.screen, c.staysOnScreen == 1) << c.screen << " returning " << c.result;
+    EXPECT_EQ(g_helpRequest, c.helpAfter) << c.screen << " returning " << c.result;
+  }
+}
+
+namespace {
+std::vector<int> g_commands;
+void TakeCommand(int command) { g_commands.push_back(command); }
+}  // namespace
+
+TEST_F(GameFlowTest, LoopServesItsCommandsAndLeavesTheTableRestart) {
+  g_commands.clear();
+  FrameServices services{};
+  services.nextScreen = TakeCommand;
+  SetFrameServices(services);
+  for (int command : {7, 8, 20, 200, 5, 6}) {
+    g_nextScreen = command;
+    DispatchScreen();
+    EXPECT_EQ(g_nextScreen, -1);
+  }
+  g_nextScreen = 100;
+  DispatchScreen();
+  EXPECT_EQ(g_nextScreen, 100);
+  EXPECT_EQ(g_commands, (std::vector<int>{7, 8, 20, 200, 5, 6}));
+}
+
+namespace {
+int g_latchSeenByScreen = -1;
+int LatchReader(int) {
+  Record("dispatch");
+  g_latchSeenByScreen = g_clickLatch;
+  return 1;
+}
+const ScreenEntry kLatchTable[] = {{2, kScreenPage, LatchReader, 2}};
+}  // namespace
+
+TEST_F(GameFlowTest, FrameStepsRunInOrderAndAClickReachesTheNextFrame) {
+  SetScreenTable(kLatchTable, 1);
+  FrameServices services{};
+  services.readDevices = [] { Record("read"); };
+  services.spaceAsClick = [] { Record("space"); };
+  services.updatePointer = [] {
+    Record("pointer");
+    g_clickFlag = 1;  // a click detected in this frame
+  };
+  services.updateSounds = [] { Record("sounds"); };
+  services.updateMusic = [] { Record("music"); };
+  SetFrameServices(services);
+  RunFrame();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"read", "space", "dispatch", "pointer", "sounds", "music"}));
+  EXPECT_EQ(g_latchSeenByScreen, 0);
+  EXPECT_EQ(g_clickFlag, 0);
+  RunFrame();
+  EXPECT_EQ(g_latchSeenByScreen, 1);
+}
+
+TEST_F(GameFlowTest, FrameRateIsFiniteAndBoundedWhateverTheClock) {
+  ResetFrameClock();
+  HostUseFakeClock(1000000, 0);  // the clock does not move at all
+  MeasureFrameRate();
+  EXPECT_TRUE(std::isfinite(g_frameRate));
+  EXPECT_GT(g_frameRate, 0.0f);
+  MeasureFrameRate();
+  EXPECT_FLOAT_EQ(g_frameRate, 1000.0f);  // a zero interval counts as 1 ms
+  HostAdvanceFakeClock(5000000);          // a five-second stall counts as 100 ms
+  MeasureFrameRate();
+  EXPECT_FLOAT_EQ(g_frameRate, 10.0f);
+  HostAdvanceFakeClock(20000);
+  MeasureFrameRate();
+  EXPECT_FLOAT_EQ(g_frameRate, 50.0f);
+  HostUseFakeClock(0, 1);
+}
