@@ -32,6 +32,10 @@ struct BitmapFile {
   PaletteEntry palette[256];  // 8-bit images only; flags 4
   void* pixels;               // rows top to bottom, width x bytes per pixel each, no padding
   uint8_t extra[100];         // copied into every frame built from the bitmap
+  // The last load into this record: a refused load keeps the image above but is remembered here,
+  // so frames cut afterwards name the missing picture instead of cutting the previous one.
+  char sourcePath[128];
+  int32_t loadFailed;
 };
 
 extern BitmapFile g_sharedBitmap;
