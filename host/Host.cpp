@@ -4,6 +4,7 @@
 
 #include "HostClock.h"
 #include "HostDisplay.h"
+#include "HostInput.h"
 #include "HostText.h"
 
 namespace {
@@ -31,6 +32,7 @@ int HostInit(HostBackend backend) {
 
 void HostShutdown() {
   if (!g_started) return;
+  HostCloseInput();
   HostCloseDisplay();
   HostCloseFonts();
   if (g_backend == kHostSdl) SDL_Quit();

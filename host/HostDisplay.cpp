@@ -4,6 +4,7 @@
 
 #include "Host.h"
 #include "HostClock.h"
+#include "HostInputEvents.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void HostPumpEvents(HostWindowEvents* events) {
   if (!HostIsHeadless()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      HostInputTakeEvent(event);
       if (event.type == SDL_QUIT) result.quitRequested = 1;
       if (event.type != SDL_WINDOWEVENT) continue;
       switch (event.window.event) {
@@ -114,6 +116,23 @@ void HostPumpEvents(HostWindowEvents* events) {
     result.suspended = g_display.suspended;
   }
   if (events) *events = result;
+}
+
+void HostWindowToBackBuffer(int windowX, int windowY, int* x, int* y) {
+  float bx = static_cast<float>(windowX), by = static_cast<float>(windowY);
+  if (g_display.renderer && g_display.fullscreen) {
+    // Full screen keeps the picture's shape: the renderer knows the borders around it.
+    SDL_RenderWindowToLogical(g_display.renderer, windowX, windowY, &bx, &by);
+  } else if (g_display.window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(g_display.window, &w, &h);
+    if (w > 0 && h > 0) {
+      bx = static_cast<float>(windowX) * g_display.width / w;
+      by = static_cast<float>(windowY) * g_display.height / h;
+    }
+  }
+  if (x) *x = static_cast<int>(SDL_floorf(bx));
+  if (y) *y = static_cast<int>(SDL_floorf(by));
 }
 
 void HostSetHeadlessFrameTicks(int64_t ticks) { g_display.headlessFrameTicks = ticks; }

@@ -27,7 +27,12 @@ struct HostWindowEvents {
   int focusLost;      // focus went away since the last pump: held keys are to be released
 };
 
-// Takes the window's pending events. Headless: never quits, never suspended.
+// A point of the window in back-buffer pixels (outside the picture it may fall outside the back
+// buffer). Headless: unchanged.
+void HostWindowToBackBuffer(int windowX, int windowY, int* x, int* y);
+
+// Takes the window's pending events and hands every input event to the input service (HostInput.h).
+// Headless: never quits, never suspended.
 void HostPumpEvents(HostWindowEvents* events);
 
 // Headless present advances the fake clock by this many ticks (default: one sixtieth of a second).

@@ -10,12 +10,18 @@
 #include "HostDisplay.h"
 #include "HostFiles.h"
 #include "HostClock.h"
+#include "Input.h"
 #include "Log.h"
 #include "Program.h"
 #include "Random.h"
 #include "Timing.h"
 
 namespace {
+
+// The joystick's range: the bindings take 10 on the X axis and 20 on the Y axis as a push, so a
+// tenth and a fifth of a half-deflection; the dead zone swallows a worn stick's drift.
+constexpr int kJoystickRange = 100;
+constexpr int kJoystickDeadZonePercent = 5;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -60,6 +66,19 @@ int StartupGame(const ProgramOptions& options) {
   BuildSinCosTables();
   g_mmxAvailable = HostHasSse2();
 
+  // Input devices; a missing joystick is no error. A script drives a run without a player.
+  InitDirectInput();
+  InitKeyboard();
+  InitMouse();
+  InitJoystick(-kJoystickRange, kJoystickRange, -kJoystickRange, kJoystickRange, kJoystickDeadZonePercent);
+  if (!options.script.empty() && !LoadInputScript(options.script.c_str())) {
+    std::fprintf(stderr, "varnholt: the input script %s could not be read\n", options.script.c_str());
+    return 0;
+  }
+  FrameServices services = {};
+  services.readDevices = ReadInputDevices;
+  SetFrameServices(services);
+
   InstallScreenTable();
   *g_screenMode = 1;
   ResetFrameClock();
@@ -79,7 +98,12 @@ void RunMessageLoop(long frameLimit) {
 }
 
 void ShutdownGame() {
-  // Sprites go while the display exists; then the display; then the objects.
+  // Sprites go while the display exists; then sound and music; then the input devices; then the
+  // display; then the objects.
+  ReleaseKeyboard();
+  ReleaseMouse();
+  ReleaseJoystick();
+  ReleaseDirectInput();
   ShutdownDisplay();
   CloseLogFile();
   HostShutdown();
