@@ -1,0 +1,81 @@
+#include "BlocksTestSupport.h"
+
+#include "Display.h"
+#include "GameFlow.h"
+#include "Host.h"
+
+CHeadlessDisplay::CHeadlessDisplay(int width, int height) {
+  ok_ = HostInit(kHostHeadless) && InitDisplay(width, height, 16, 1);
+  g_drawRect = HostRect{0, 0, width, height};
+  g_frameRate = 60.0f;
+  g_smallGraphics = 0;
+  g_uiScale = static_cast<float>(width) / 800.0f;
+}
+
+CHeadlessDisplay::~CHeadlessDisplay() {
+  ShutdownDisplay();
+  HostShutdown();
+}
+
+int MakeSpriteFixture(Sprite* sprite, int width, int height, uint16_t key,
+                      const std::function<uint16_t(int, int)>& colourAt) {
+  if (!CreateSprite(sprite, 0, 0, width, height, 1, kSpriteVisible | kSpriteStill, kMemorySystem,
+                    key, 16))
+    return 0;
+  HostSurface* frame = CurrentFrameSurface(sprite);
+  int pitch = 0;
+  uint16_t* pixels = HostLockSurface(frame, &pitch);
+  if (!pixels) return 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      pixels[static_cast<size_t>(y) * (pitch / 2) + x] = colourAt(x, y);
+  HostUnlockSurface(frame);
+  return 1;
+}
+
+HostSurface* MakeSurface(int width, int height, uint16_t key) {
+  return HostCreateSurface(width, height, kHostMemorySystem, key);
+}
+
+uint16_t PixelAt(const HostSurface* surface, int x, int y) {
+  return surface->pixels[static_cast<size_t>(y) * (surface->pitch / 2) + x];
+}
+
+void FillPixels(HostSurface* surface, uint16_t value) {
+  for (int y = 0; y < surface->height; ++y)
+    for (int x = 0; x < surface->width; ++x)
+      surface->pixels[static_cast<size_t>(y) * (surface->pitch / 2) + x] = value;
+  HostTouchSurface(surface);
+}
+
+CFramedTarget::CFramedTarget(int width, int height, int margin)
+    : width_(width),
+      height_(height),
+      margin_(margin),
+      stride_(width + 2 * margin),
+      buffer_(static_cast<size_t>(stride_) * (height + 2 * margin), kCanary),
+      surface_{} {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      buffer_[static_cast<size_t>(y + margin) * stride_ + x + margin] = 0;
+  surface_.width = width;
+  surface_.height = height;
+  surface_.pitch = stride_ * 2;
+  surface_.memoryKind = kHostMemorySystem;
+  surface_.pixels = &buffer_[static_cast<size_t>(margin) * stride_ + margin];
+}
+
+int CFramedTarget::CanariesIntact() const {
+  for (int y = 0; y < height_ + 2 * margin_; ++y) {
+    for (int x = 0; x < stride_; ++x) {
+      const bool inside =
+          x >= margin_ && x < margin_ + width_ && y >= margin_ && y < margin_ + height_;
+      if (!inside && buffer_[static_cast<size_t>(y) * stride_ + x] != kCanary) return 0;
+    }
+  }
+  return 1;
+}
+
+uint16_t CFramedTarget::At(int x, int y) const {
+  return buffer_[static_cast<size_t>(y + margin_) * stride_ + x + margin_];
+}
