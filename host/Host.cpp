@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "HostAudio.h"
 #include "HostClock.h"
 #include "HostDisplay.h"
 #include "HostInput.h"
@@ -32,6 +33,7 @@ int HostInit(HostBackend backend) {
 
 void HostShutdown() {
   if (!g_started) return;
+  HostCloseAudio();  // the music first, then the voices and the device
   HostCloseInput();
   HostCloseDisplay();
   HostCloseFonts();

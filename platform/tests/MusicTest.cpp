@@ -1,0 +1,139 @@
+// The music slots on the null audio device, which plays a piece for as long as its file says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Host.h"
+#include "HostAudio.h"
+#include "HostClock.h"
+#include "Log.h"
+#include "Music.h"
+#include "PlatformTestSupport.h"
+#include "Sound.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A format-0 file at 480 ticks a quarter and 120 beats a minute: one note of `seconds` (1 to 8).
+Bytes Midi(int seconds) {
+  const uint32_t ticks = 960u * static_cast<uint32_t>(seconds);
+  const uint8_t delta[3] = {static_cast<uint8_t>(0x80 | (ticks >> 14)),
+                            static_cast<uint8_t>(0x80 | ((ticks >> 7) & 0x7F)), static_cast<uint8_t>(ticks & 0x7F)};
+  const Bytes track{0x00, 0x90, 60, 100,           // note on
+                    delta[0], delta[1], delta[2],  // its length
+                    0x80, 60, 0,                   // note off
+                    0x00, 0xFF, 0x2F, 0x00};       // end of track
+  Bytes out{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0};
+  out.insert(out.end(), {'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())});
+  out.insert(out.end(), track.begin(), track.end());
+  return out;
+}
+
+class MusicTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(HostInit(kHostHeadless), 1);
+    HostUseFakeClock(0, 0);
+    HostClearAudioCalls();
+    OpenLogFile(folder_.Path("log.txt").c_str());
+    ASSERT_EQ(InitSound(), 1);
+    ASSERT_EQ(InitMusic(), 1);
+  }
+  void TearDown() override {
+    ShutdownMusic();
+    ShutdownSound();
+    CloseLogFile();
+    HostShutdown();
+  }
+  std::string Write(const std::string& name, const Bytes& bytes) {
+    WriteBytes(folder_.Path(name), bytes);
+    return folder_.Path(name);
+  }
+  CTempFolder folder_;
+};
+
+TEST_F(MusicTest, APieceReplacesTheOneThatPlaysAndReportsItsEnd) {
+  const int a = LoadMidiSegment(Write("a.mid", Midi(1)).c_str());
+  const int b = LoadMidiSegment(Write("b.mid", Midi(2)).c_str());
+  ASSERT_EQ(a, 0);
+  ASSERT_EQ(b, 1);
+  EXPECT_EQ(g_musicSegments[b].state, kMusicLoaded);
+  EXPECT_EQ(PlayMidiSegment(a), 1);
+  EXPECT_EQ(g_currentMusic, a);
+  EXPECT_EQ(IsMidiSegmentPlaying(a), kMusicPlaying);
+  EXPECT_EQ(PlayMidiSegment(b), 1);
+  EXPECT_EQ(g_currentMusic, b);
+  EXPECT_EQ(g_musicSegments[a].state, kMusicNotPlaying);
+  EXPECT_EQ(IsMidiSegmentPlaying(a), kMusicNotPlaying);
+  HostAdvanceFakeClock(1900000);
+  EXPECT_EQ(IsMidiSegmentPlaying(b), kMusicPlaying);
+  HostAdvanceFakeClock(200000);
+  EXPECT_EQ(IsMidiSegmentPlaying(b), kMusicNotPlaying);
+  EXPECT_EQ(g_musicSegments[b].state, kMusicNotPlaying);
+  // Playing it again starts from the beginning.
+  EXPECT_EQ(PlayMidiSegment(b), 1);
+  EXPECT_EQ(IsMidiSegmentPlaying(b), kMusicPlaying);
+}
+
+TEST_F(MusicTest, StoppingAnotherPieceLeavesThePlayingOneTracked) {
+  const int a = LoadMidiSegment(Write("a.mid", Midi(1)).c_str());
+  const int b = LoadMidiSegment(Write("b.mid", Midi(4)).c_str());
+  ASSERT_EQ(PlayMidiSegment(b), 1);
+  EXPECT_EQ(StopMidiSegment(a), 1);
+  EXPECT_EQ(g_currentMusic, b);
+  EXPECT_EQ(IsMidiSegmentPlaying(b), kMusicPlaying);
+  EXPECT_EQ(StopMidiSegment(b), 1);
+  EXPECT_EQ(g_currentMusic, -1);
+  EXPECT_EQ(IsMidiSegmentPlaying(b), kMusicNotPlaying);
+}
+
+TEST_F(MusicTest, EmptyAndOutOfRangeSlotsGiveZero) {
+  ASSERT_EQ(LoadMidiSegment(Write("a.mid", Midi(1)).c_str()), 0);
+  for (int slot : {-1, 64, 5, 100000}) {
+    EXPECT_EQ(PlayMidiSegment(slot), 0) << slot;
+    EXPECT_EQ(StopMidiSegment(slot), 0) << slot;
+    EXPECT_EQ(IsMidiSegmentPlaying(slot), 0) << slot;
+  }
+  EXPECT_EQ(g_currentMusic, -1);
+}
+
+TEST_F(MusicTest, SixtyFourSlotsAndFilesThatAreNotMidiAreRefused) {
+  const std::string path = Write("a.mid", Midi(1));
+  for (int i = 0; i < kMusicSlotCount; ++i) ASSERT_EQ(LoadMidiSegment(path.c_str()), i);
+  EXPECT_EQ(LoadMidiSegment(path.c_str()), -1);
+  ASSERT_EQ(PlayMidiSegment(10), 1);
+  EXPECT_EQ(UnloadAllMidiSegments(), 1);
+  EXPECT_EQ(g_currentMusic, -1);
+  EXPECT_EQ(g_musicSegments[10].state, kMusicFree);
+
+  Bytes cut = Midi(1);
+  cut.resize(cut.size() - 5);
+  EXPECT_EQ(LoadMidiSegment(Write("cut.mid", cut).c_str()), -1);
+  EXPECT_EQ(LoadMidiSegment(Write("noise.mid", Bytes(40, 0x55)).c_str()), -1);
+  EXPECT_EQ(LoadMidiSegment(folder_.Path("missing.mid").c_str()), -1);
+  EXPECT_EQ(LoadMidiSegment(path.c_str()), 0);
+  const Bytes log = ReadBytes(folder_.Path("log.txt"));
+  EXPECT_NE(std::string(log.begin(), log.end()).find("music: refused (not a MIDI file)"), std::string::npos);
+}
+
+TEST_F(MusicTest, ShuttingTheSoundDownStopsTheMusicFirst) {
+  ASSERT_EQ(PlayMidiSegment(LoadMidiSegment(Write("a.mid", Midi(3)).c_str())), 1);
+  ShutdownSound();  // without ShutdownMusic first
+  EXPECT_EQ(g_musicPerformance, 0);
+  EXPECT_EQ(g_musicSegments[0].segment, nullptr);
+  const std::vector<std::string> calls = HostAudioCalls();
+  const auto at = [&](const std::string& call) {
+    return std::find_if(calls.begin(), calls.end(),
+                        [&](const std::string& line) { return line.rfind(call, 0) == 0; }) -
+           calls.begin();
+  };
+  EXPECT_LT(at("music stop "), at("music close"));
+  EXPECT_LT(at("music close"), at("close"));
+  EXPECT_LT(at("close"), static_cast<long>(calls.size()));
+  EXPECT_EQ(InitMusic(), 0);  // music needs the sound layer
+}
+
+}  // namespace
