@@ -8,10 +8,7 @@
 #include "GameFlow.h"
 #include "HostBlit.h"
 // FillBoxFromSprite is written alongside; until its header is in the tree, mode 1 draws no fill.
-#if __has_include("SpriteBuilders.h")
-#include "SpriteBuilders.h"
-#define VARNHOLT_HAVE_FILL_BOX 1
-#endif
+#include "SpriteDrawing.h"
 
 Sprite g_horizontalPieceSprite;
 Sprite g_verticalPieceSprite;
@@ -263,10 +260,8 @@ int CLineLayout::DrawBoxWithBackground(int x, int y, int width, int height, cons
   const int w = LineUnitsToPixels(width), h = LineUnitsToPixels(height);
   if (sprite && mode == 0)
     BlitStretchedKeyed(sprite, x, y, w, h);
-#ifdef VARNHOLT_HAVE_FILL_BOX
   else if (sprite && mode == 1)
     FillBoxFromSprite(sprite, g_backBuffer, w, h, 0, x, y);
-#endif
   return DrawBox(x, y, width, height);
 }
 

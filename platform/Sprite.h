@@ -56,6 +56,7 @@ struct Sprite {
   HostSurface* backups[kSpriteMaxFrames];
   FrameSource frameSources[kSpriteMaxFrames];
   HostSurface* frames[kSpriteMaxFrames];
+  float animationCarry;  // AdvanceSpriteAnimation's fraction of a frame (SpriteSteppers.h)
 };
 
 int CreateSprite(Sprite* sprite, int x, int y, int width, int height, int frameCount, uint32_t flags,
