@@ -50,14 +50,16 @@ int Blend(HostSurface* source, HostSurface* destination, int x, int y, const Hos
   return AlphaBlendSoftware(source, destination, x, y, sourceRect, ClampAlpha(alpha), key, kPixelFormat);
 }
 
-// The source rectangle stretched with a plain blit into a new system-memory surface of
-// width x height with key 0 (new surfaces start all 0, so what the stretch leaves is the key).
-// Null when the surface cannot be made or the stretch fails.
+// The source rectangle stretched into a new system-memory surface of width x height with key 0
+// (new surfaces start all 0, so what the stretch leaves is the key). The stretch skips the
+// source's own key, so a frame keyed with another colour than 0 stays see-through where it is
+// keyed instead of blending its key colour in. Null when the surface cannot be made or the
+// stretch fails.
 HostSurface* StretchIntoScratch(HostSurface* source, const HostRect& sourceRect, int width, int height) {
   HostSurface* scratch = CreateOffscreenSurface(width, height, kMemorySystem, 0);
   if (!scratch) return nullptr;
   const HostRect whole{0, 0, width, height};
-  if (!HostBlit(scratch, &whole, source, &sourceRect, 0)) {
+  if (!HostBlit(scratch, &whole, source, &sourceRect, kBlitKeyed)) {
     ReleaseSurface(scratch);
     return nullptr;
   }
@@ -283,11 +285,14 @@ int BlitSpriteClippedBlended(Sprite* sprite, HostSurface* destination, int dl, i
   const int64_t width = int64_t{dr} - dl, height = int64_t{db} - dt;
   if (width < 2 || height < 2) return 0;
   if (width == int64_t{sr} - sl && height == int64_t{sb} - st) {
+    // The blend skips the surface's own key (0 for backups), so keyed parts stay see-through
+    // whatever colour the sprite is keyed with.
     HostSurface* backup = sprite->hasBackups ? sprite->backups[sprite->frame] : nullptr;
     if (backup)
-      Blend(backup, destination, dl, dt, &from, kBackupAlpha, 0);
+      Blend(backup, destination, dl, dt, &from, kBackupAlpha, backup->colourKey);
     else
-      Blend(frame, destination, dl, dt, &from, alpha >= 1 && alpha <= 3 ? kSameSizeAlpha : alpha, 0);
+      Blend(frame, destination, dl, dt, &from, alpha >= 1 && alpha <= 3 ? kSameSizeAlpha : alpha,
+            frame->colourKey);
     return 1;
   }
   if (width > INT32_MAX || height > INT32_MAX) return 0;
@@ -310,7 +315,7 @@ int BlendSurfaceRect(HostSurface* source, HostSurface* destination, int dl, int 
 
   const int64_t width = int64_t{dr} - dl, height = int64_t{db} - dt;
   if (width == int64_t{sr} - sl && height == int64_t{sb} - st) {
-    Blend(source, destination, dl, dt, &from, alpha, 0);
+    Blend(source, destination, dl, dt, &from, alpha, source->colourKey);
     return 1;
   }
   if (width > INT32_MAX || height > INT32_MAX) return 0;

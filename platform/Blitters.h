@@ -3,7 +3,8 @@
 // A sprite routine returns 0 for a null sprite and 1 without drawing while the sprite's visible
 // flag is clear (BlitSpriteMirrored and RotateSpriteFrame draw whatever it says: they build
 // frames); otherwise it draws the current frame at the sprite's position. Every routine keeps
-// inside the surfaces it reads and writes.
+// inside the surfaces it reads and writes. A translucent draw leaves the frame's keyed pixels
+// see-through whatever colour the frame is keyed with.
 #pragma once
 
 #include <cstdint>

@@ -67,6 +67,8 @@ int CreateSprite(Sprite* sprite, int x, int y, int width, int height, int frameC
     sprite->frames[i] = CreateOffscreenSurface(width + sprite->rowPadding, height, memoryCaps,
                                                static_cast<uint16_t>(colourKey));
     if (!sprite->frames[i]) return 0;
+    // A new frame is see-through until something is drawn into it.
+    HostBlit(sprite->frames[i], nullptr, nullptr, nullptr, kBlitFill, static_cast<uint16_t>(colourKey));
   }
   return 1;
 }

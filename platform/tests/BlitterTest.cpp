@@ -180,22 +180,24 @@ TEST(Blitters, DrawSpriteSizedStretchesKeyedOrBlendedAndMode3DrawsNothing) {
   EXPECT_EQ(DrawSpriteSized(&sprite.sprite, 4, 4, destination, 0), 1);
   EXPECT_EQ(PixelsOf(destination), Placed(6, 6, kGround, doubled, 4, 4, 1, 1, kKey));
 
-  // Mode 2 at the frame's own size blends at 140 with key 0 (the magenta of the frame blends in).
+  // Mode 2 at the frame's own size blends at 140, skipping the frame's own key.
   FillPixels(destination, kGround);
   EXPECT_EQ(DrawSpriteSized(&sprite.sprite, 2, 2, destination, 2), 1);
   EXPECT_EQ(PixelsOf(destination),
-            Placed(6, 6, kGround, Blended({A, kKey, 0, B}, kGround, 140, 0), 2, 2, 1, 1));
+            Placed(6, 6, kGround, Blended({A, kKey, 0, B}, kGround, 140, kKey), 2, 2, 1, 1));
 
-  // Mode 2 stretched blends at 125; mode 1 stretched at the global pulsing level.
+  // Mode 2 stretched blends at 125; mode 1 stretched at the global pulsing level. The stretch
+  // leaves the keyed pixels at the blend's key 0, so they stay see-through.
+  const Pixels stretched = {A, A, 0, 0, A, A, 0, 0, 0, 0, B, B, 0, 0, B, B};
   FillPixels(destination, kGround);
   EXPECT_EQ(DrawSpriteSized(&sprite.sprite, 4, 4, destination, 2), 1);
-  EXPECT_EQ(PixelsOf(destination), Placed(6, 6, kGround, Blended(doubled, kGround, 125, 0), 4, 4, 1, 1));
+  EXPECT_EQ(PixelsOf(destination), Placed(6, 6, kGround, Blended(stretched, kGround, 125, 0), 4, 4, 1, 1));
   FillPixels(destination, kGround);
   g_pulseLevel = 100.0f;
   g_pulseRising = 1;
   EXPECT_EQ(DrawSpriteSized(&sprite.sprite, 4, 4, destination, 1), 1);
   EXPECT_FLOAT_EQ(g_pulseLevel, 110.0f);  // 170 per second at 17 frames per second
-  EXPECT_EQ(PixelsOf(destination), Placed(6, 6, kGround, Blended(doubled, kGround, 110, 0), 4, 4, 1, 1));
+  EXPECT_EQ(PixelsOf(destination), Placed(6, 6, kGround, Blended(stretched, kGround, 110, 0), 4, 4, 1, 1));
   HostReleaseSurface(destination);
 }
 
@@ -262,10 +264,11 @@ TEST(Blitters, DrawSpriteStretchedKeyedOrTranslucentAt125) {
   EXPECT_EQ(PixelsOf(destination),
             Placed(4, 3, kGround, {A, A, kKey, kKey, A, A, kKey, kKey}, 4, 2, 0, 1, kKey));
 
-  // Translucent: stretched plainly into a surface of zeros, then blended at 125 with key 0.
+  // Translucent: stretched into a surface of zeros (the keyed pixels stay 0), then blended at 125
+  // with key 0.
   FillPixels(destination, kGround);
   EXPECT_EQ(DrawSpriteStretched(&sprite.sprite, 4, 2, destination, 1), 1);
-  const Pixels stretched = {A, A, kKey, kKey, A, A, kKey, kKey};
+  const Pixels stretched = {A, A, 0, 0, A, A, 0, 0};
   EXPECT_EQ(PixelsOf(destination), Placed(4, 3, kGround, Blended(stretched, kGround, 125, 0), 4, 2, 0, 1));
 
   const Pixels before = PixelsOf(destination);
@@ -294,17 +297,18 @@ TEST(Blitters, BlitSpriteClippedBlendedFollowsItsSteps) {
   EXPECT_EQ(BlitSpriteClippedBlended(&sprite.sprite, destination, 3, 0, 4, 2, 0, 0, 2, 2, 0, 0), 1);
   EXPECT_EQ(PixelsOf(destination), Placed(4, 4, kGround, {B, kKey}, 1, 2, 3, 0, kKey));
 
-  // Same size: the alpha codes 1 to 3 mean 140, other values are the alpha; key 0.
+  // Same size: the alpha codes 1 to 3 mean 140, other values are the alpha; the frame's key is skipped.
   for (const int alpha : {1, 3, 200}) {
     FillPixels(destination, kGround);
     EXPECT_EQ(BlitSpriteClippedBlended(&sprite.sprite, destination, 1, 1, 3, 3, 0, 0, 2, 2, alpha, 0), 1);
     EXPECT_EQ(PixelsOf(destination),
-              Placed(4, 4, kGround, Blended(frame, kGround, alpha == 200 ? 200 : 140, 0), 2, 2, 1, 1))
+              Placed(4, 4, kGround, Blended(frame, kGround, alpha == 200 ? 200 : 140, kKey), 2, 2, 1, 1))
         << alpha;
   }
 
-  // Stretched: 125, or the global pulsing level with the pulse flag.
-  const Pixels doubled = {A, A, B, B, A, A, B, B, 0, 0, kKey, kKey, 0, 0, kKey, kKey};
+  // Stretched: 125, or the global pulsing level with the pulse flag; the frame's keyed pixels stay
+  // see-through (the stretch leaves them at the blend's key 0).
+  const Pixels doubled = {A, A, B, B, A, A, B, B, 0, 0, 0, 0, 0, 0, 0, 0};
   FillPixels(destination, kGround);
   EXPECT_EQ(BlitSpriteClippedBlended(&sprite.sprite, destination, 0, 0, 4, 4, 0, 0, 2, 2, 1, 0), 1);
   EXPECT_EQ(PixelsOf(destination), Blended(doubled, kGround, 125, 0));
@@ -360,13 +364,14 @@ TEST(Blitters, BlendSurfaceRectBlendsAtItsLevelsAndPulsesBetween100And255) {
   EXPECT_EQ(BlendSurfaceRect(source, destination, 2, 2, 4, 4, 0, 0, 2, 2, 0, 0, 1.0f), 1);
   EXPECT_EQ(PixelsOf(destination), Placed(4, 4, kGround, pixels, 2, 2, 2, 2, kKey));
 
-  // Equal sizes: 100 without the pulse, key 0.
+  // Equal sizes: 100 without the pulse, skipping the source's key.
   FillPixels(destination, kGround);
   EXPECT_EQ(BlendSurfaceRect(source, destination, 0, 0, 2, 2, 0, 0, 2, 2, 1, 0, 1.0f), 1);
-  EXPECT_EQ(PixelsOf(destination), Placed(4, 4, kGround, Blended(pixels, kGround, 100, 0), 2, 2, 0, 0));
+  EXPECT_EQ(PixelsOf(destination), Placed(4, 4, kGround, Blended(pixels, kGround, 100, kKey), 2, 2, 0, 0));
 
-  // Stretched: 125 through either blend path, the same pixels.
-  const Pixels doubled = {A, A, kKey, kKey, A, A, kKey, kKey, 0, 0, B, B, 0, 0, B, B};
+  // Stretched: 125 through either blend path, the same pixels; the source's keyed pixels stay
+  // see-through.
+  const Pixels doubled = {A, A, 0, 0, A, A, 0, 0, 0, 0, B, B, 0, 0, B, B};
   for (const int vector : {0, 1}) {
     g_mmxAvailable = vector;
     FillPixels(destination, kGround);
@@ -382,7 +387,7 @@ TEST(Blitters, BlendSurfaceRectBlendsAtItsLevelsAndPulsesBetween100And255) {
   EXPECT_EQ(BlendSurfaceRect(source, destination, 0, 0, 2, 2, 0, 0, 2, 2, 1, 1, 0.5f), 1);
   EXPECT_FLOAT_EQ(g_surfacePulseLevel, 255.0f);
   EXPECT_EQ(g_surfacePulseRising, 0);
-  EXPECT_EQ(PixelsOf(destination), Placed(4, 4, kGround, Blended(pixels, kGround, 255, 0), 2, 2, 0, 0));
+  EXPECT_EQ(PixelsOf(destination), Placed(4, 4, kGround, Blended(pixels, kGround, 255, kKey), 2, 2, 0, 0));
   g_surfacePulseLevel = 103.0f;
   BlendSurfaceRect(source, destination, 0, 0, 2, 2, 0, 0, 2, 2, 0, 1, 1.0f);
   EXPECT_FLOAT_EQ(g_surfacePulseLevel, 100.0f);

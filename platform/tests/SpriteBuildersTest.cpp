@@ -199,7 +199,7 @@ TEST_F(SpriteBuildersTest, ScaledSpritesCarryThePictureInTheFilledFrames) {
       for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 8; ++x) {
           const int i = x / 2, j = y / 3;
-          uint16_t expected = 0;
+          uint16_t expected = kFixtureKey;  // frames without the picture are see-through
           if (frame < c.carrying) expected = i == 3 && j == 1 ? kFixtureKey : FixtureColour(i + 4 * j);
           ASSERT_EQ(PixelAt(sprite.frames[frame], x, y), expected) << frame << ": " << x << "," << y;
         }
