@@ -17,7 +17,7 @@ enum HostBlitFlags : unsigned {
 };
 
 // Null rectangles mean the whole surface. Returns 1, also when clipping leaves nothing to draw;
-// 0 for a null surface, an empty or inverted rectangle, a source rectangle outside its surface, or
-// a locked surface.
+// 0 for a null surface, an empty or inverted rectangle, a source rectangle outside its surface, a
+// destination rectangle reaching beyond +-2^29, a locked surface, or when memory runs out.
 int HostBlit(HostSurface* dst, const HostRect* dstRect, HostSurface* src, const HostRect* srcRect,
              unsigned flags, uint16_t fillColour = 0);
