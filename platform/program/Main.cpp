@@ -24,7 +24,10 @@ int main(int argc, char** argv) {
   fromHere(options.script);
   fromHere(options.gameFolder);
   const std::string screenshot = options.screenshot;
-  if (!StartupGame(options)) return 1;
+  if (!StartupGame(options)) {
+    ShutdownGame();
+    return 1;
+  }
   RunMessageLoop(options.frames);
   int status = 0;
   if (!screenshot.empty() && !HostWriteSurfaceBmp(screenshot.c_str(), g_backBuffer)) {

@@ -1,7 +1,9 @@
+#include <algorithm>
+
 #include "Display.h"
 #include "GameFlow.h"
-#include "HostText.h"
 #include "Pixels.h"
+#include "Playfield.h"
 #include "Program.h"
 
 namespace {
@@ -10,21 +12,46 @@ constexpr uint16_t Rgb(int r, int g, int b) {
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
 
+constexpr uint16_t kBackground = Rgb(12, 14, 30);
+constexpr uint16_t kWellFloor = Rgb(6, 7, 16);
+constexpr uint16_t kWellLine = Rgb(34, 38, 70);
+constexpr uint16_t kWellRim = Rgb(150, 160, 210);
+constexpr uint16_t kWellRimShade = Rgb(70, 76, 120);
+constexpr int kRimWidth = 3;
+
+void FillClipped(int left, int top, int right, int bottom, uint16_t colour) {
+  const HostRect rect{std::max(left, g_drawRect.left), std::max(top, g_drawRect.top),
+                      std::min(right, g_drawRect.right), std::min(bottom, g_drawRect.bottom)};
+  if (rect.left < rect.right && rect.top < rect.bottom) FillSurface(g_backBuffer, colour, &rect);
+}
+
+// The well's floor with faint cell lines and a rim on its sides and bottom, where the scrolled
+// view puts it.
+void DrawWellOutline(const CPlayfield& playfield) {
+  const int cell = std::max(playfield.CellSize, 1);
+  const int left = playfield.OriginX - playfield.ScrollColumn * cell - playfield.ScrollSubX;
+  const int top = playfield.OriginY - playfield.ScrollRow * cell - playfield.ScrollSubY;
+  const int right = left + playfield.Columns * cell;
+  const int bottom = top + playfield.Rows * cell;
+  FillClipped(left, top, right, bottom, kWellFloor);
+  for (int column = 1; column < playfield.Columns; ++column)
+    FillClipped(left + column * cell, top, left + column * cell + 1, bottom, kWellLine);
+  for (int row = 1; row < playfield.Rows; ++row)
+    FillClipped(left, top + row * cell, right, top + row * cell + 1, kWellLine);
+  FillClipped(left - kRimWidth, top, left, bottom + kRimWidth, kWellRim);
+  FillClipped(right, top, right + kRimWidth, bottom + kRimWidth, kWellRimShade);
+  FillClipped(left, bottom, right, bottom + kRimWidth, kWellRimShade);
+}
+
 }  // namespace
 
-// A dusk-coloured stage with the game's name: what the window shows before the match screen
-// takes code 1 over.
+// Until the match screen takes code 1 over: the main playfield's well, drawn by the map drawer
+// over a dark stage.
 int StartScreenFrame(int) {
-  const int bands = 32;
-  for (int i = 0; i < bands; ++i) {
-    const HostRect band{0, g_displayHeight * i / bands, g_displayWidth, g_displayHeight * (i + 1) / bands};
-    FillSurface(g_backBuffer, Rgb(16 + i * 2, 20 + i * 3, 48 + i * 4), &band);
-  }
-  const int size = static_cast<int>(64 * g_uiScale);
-  const char* title = "Varnholt";
-  const int x = (g_displayWidth - HostTextWidth(title, size, kHostFontBold)) / 2;
-  const int y = g_displayHeight / 3;
-  HostDrawText(g_backBuffer, title, x + 3, y + 3, Rgb(8, 8, 24), size, kHostFontBold);
-  HostDrawText(g_backBuffer, title, x, y, Rgb(240, 214, 140), size, kHostFontBold);
+  FillSurface(g_backBuffer, kBackground, nullptr);
+  CPlayfield* playfield = MainPlayfield();
+  if (!playfield) return 1;
+  DrawWellOutline(*playfield);
+  playfield->DrawMap(nullptr, 1, 0, 0);
   return 1;
 }

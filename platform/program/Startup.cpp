@@ -12,6 +12,7 @@
 #include "HostClock.h"
 #include "Input.h"
 #include "Log.h"
+#include "Playfield.h"
 #include "Program.h"
 #include "Random.h"
 #include "Timing.h"
@@ -22,6 +23,11 @@ namespace {
 // tenth and a fifth of a half-deflection; the dead zone swallows a worn stick's drift.
 constexpr int kJoystickRange = 100;
 constexpr int kJoystickDeadZonePercent = 5;
+
+// The main playfield: its screen code is the program's, its options the player's.
+CPlayfield* g_mainPlayfield = nullptr;
+// The game flow's own screen word, pointed at again once the main playfield is gone.
+int32_t* g_flowScreenMode = nullptr;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -50,15 +56,23 @@ int StartupGame(const ProgramOptions& options) {
   if (!HostMakeFolder("hs")) WriteLog("start-up: the folder hs/ could not be made");
   SeedGameRandom(options.hasSeed ? options.seed : static_cast<uint32_t>(HostTicks() ^ time(nullptr)));
 
+  // The main playfield comes first: its options choose the display.
+  g_mainPlayfield = new CPlayfield;
+  GameSettings* settings = g_mainPlayfield->Settings;
+  if (options.displayMode >= kDisplayModeSmall && options.displayMode <= kDisplayModeLarge)
+    settings->DisplayMode = options.displayMode;
+  g_flowScreenMode = g_screenMode;
+  g_screenMode = &g_mainPlayfield->ScreenMode;
+
   // The display, from the display mode.
   int width = 800, height = 600;
-  DisplaySizeForMode(options.displayMode, &width, &height);
+  DisplaySizeForMode(settings->DisplayMode, &width, &height);
   if (!InitDisplay(width, height, 16, options.windowed)) {
     std::fprintf(stderr, "varnholt: the display (%d x %d) could not be opened\n", width, height);
     return 0;
   }
   g_uiScale = static_cast<float>(width) / 800.0f;
-  g_smallGraphics = options.displayMode == 0 ? 1 : 0;
+  g_smallGraphics = settings->DisplayMode == kDisplayModeSmall ? 1 : 0;
   g_drawRect = HostRect{0, 0, width, height};
 
   // Clock, tables, the vector blend.
@@ -79,6 +93,9 @@ int StartupGame(const ProgramOptions& options) {
   services.readDevices = ReadInputDevices;
   SetFrameServices(services);
 
+  // Graphics.
+  g_mainPlayfield->LoadTileSet(0);
+
   InstallScreenTable();
   *g_screenMode = 1;
   ResetFrameClock();
@@ -97,14 +114,22 @@ void RunMessageLoop(long frameLimit) {
   }
 }
 
+CPlayfield* MainPlayfield() { return g_mainPlayfield; }
+
 void ShutdownGame() {
   // Sprites go while the display exists; then sound and music; then the input devices; then the
-  // display; then the objects.
+  // display; then the objects. The static card grid lives on to the program's exit, so its sprites
+  // are released here too.
+  if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
+  g_playfield.FreeTileSet();
   ReleaseKeyboard();
   ReleaseMouse();
   ReleaseJoystick();
   ReleaseDirectInput();
   ShutdownDisplay();
+  if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
+  delete g_mainPlayfield;
+  g_mainPlayfield = nullptr;
   CloseLogFile();
   HostShutdown();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HostFiles.h"
+#include "TileSetArt.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "artgen: cannot make %s\n", path.c_str());
       return 1;
     }
+  }
+  if (!WriteAllTileSetArt(folder)) {
+    std::fprintf(stderr, "artgen: the tile sets' pictures could not all be written\n");
+    return 1;
   }
   return 0;
 }

@@ -1,0 +1,139 @@
+// The well of the falling-block game and the program-wide state that rides on it: the screen code,
+// the tile grid and its cell records, the view of the grid (origin, cell size, scroll), the piece-
+// type chooser with its weights and bag, the tile set, the cells' particle effects and the options
+// record.
+//
+// Two exist. The start-up makes the main playfield before the display, because its options choose
+// the display size; its ScreenMode is the program's screen code. The static g_playfield is built
+// before the start-up and becomes the card games' grid. A playfield is about 16 MB: make it with
+// new or in static storage, never on the stack.
+#pragma once
+
+#include <cstdint>
+
+#include "GameSettings.h"
+#include "HostSurface.h"
+#include "LevelFile.h"
+#include "ParticleEffect.h"
+#include "Sprite.h"
+#include "SpriteInstance.h"
+
+constexpr int kPieceTypes = 7;
+constexpr int kTileSprites = 112;         // tile values 1 to 112: sixteen per piece type
+constexpr int kGridRows = 100;            // the grid's capacity
+constexpr int kGridColumns = 1500;        // also the row stride of Grid and g_cellSprites
+constexpr int kGridCells = kGridRows * kGridColumns;
+constexpr int kCellEffectSide = 50;       // cell effects and fall offsets cover rows and columns 0..49
+constexpr int kCellEffects = kCellEffectSide * kCellEffectSide;
+constexpr int kGeneralEffects = 98;
+constexpr int kPlayfieldEffects = kGeneralEffects + kCellEffects;
+constexpr int kLayerTypes = 50;
+constexpr int kSavedOptions = 6;
+constexpr int kScrollWords = 10;          // ScrollColumn, ScrollRow, ScrollSubX, ScrollSubY, ScrollExtra
+constexpr int kScrollSlots = 2;
+constexpr int kPlayfieldSeats = 4;
+
+// The map and the pieces are drawn while it is non-zero (1 from the start).
+extern int32_t g_drawEnabled;
+
+// One piece type's share of the weighted draw: the draw v picks the type when
+// RangeStart <= v < RangeEnd.
+struct PieceWeight {
+  int32_t RangeStart;
+  int32_t RangeEnd;
+  int32_t Weight;
+};
+
+class CPlayfield {
+ public:
+  int32_t ScreenMode;        // the screen code (main playfield); 1 after construction
+  int32_t ListOrder;         // which of two orders the front end's table lists use
+  int32_t TileSet;           // the tile set in use
+  int32_t Rows, Columns;     // the well: at most kGridRows x kGridColumns
+  int32_t CellSize;          // pixels per cell as drawn
+  int32_t PieceStyle;        // 3 turns a piece through its character's animation, 1 shows the frame
+  int32_t ScreenHeight, ScreenWidth;  // the screen area around the well
+  int32_t OriginX, OriginY;  // the top-left cell's screen position in the unscrolled view
+  int32_t CurrentPieceType;  // the type of the next spawn, and so the preview
+  int32_t AnimatedTiles;     // tile sprites get their mirrored animation frames
+  int32_t SheetType;         // layout of the tile set's pictures
+  PieceWeight PieceWeights[kPieceTypes];
+  float CellFallOffset[kCellEffects];  // pixels a falling cell is still drawn above its place
+  float RowFallOffset[kCellEffectSide];  // pixels a row and all above it are drawn above theirs
+  int32_t ActiveCellEffects;  // cell effects running at the last map draw
+  int32_t LowestEffectCount;  // smallest draw mark among the cell effects drawn; 9999 for none
+  int32_t RowSpeedMode, RowSpeedValue;
+  int32_t SeatZeroCpu;        // non-zero: a match start makes seat 0 a computer seat
+  int32_t PieceBag[kPieceTypes];  // types still to be dealt; -1 marks a dealt entry
+  // The scroll state: a cell (row, column) is drawn at
+  // x = (column - ScrollColumn) * CellSize - ScrollSubX + OriginX and likewise for y. The offsets
+  // stay within -(CellSize - 1)..CellSize - 1. The six further words travel with the four.
+  int32_t ScrollColumn, ScrollRow, ScrollSubX, ScrollSubY;
+  int32_t ScrollExtra[6];
+  int32_t VoiceRequest;       // the backdrop theme's voice: 1 play looped, 2 stop
+  int32_t ScrollSaves[kScrollSlots][kScrollWords];
+  Sprite CharacterSprites[kPieceTypes];  // one carrying character per piece type
+  Sprite TileSprites[kTileSprites];      // tile value v is TileSprites[v - 1]
+  int32_t LayerTypes[kLayerTypes];       // the tile type each layer of a level was stamped with
+  // The general effects, then one effect per cell of the 50 x 50 corner (CellEffect).
+  CParticleEffect Effects[kPlayfieldEffects];
+  int32_t Grid[kGridCells];   // row * kGridColumns + column; 0 empty, else the cell's tile value
+  GameSettings* Settings;     // the options in force; the playfield makes its own record
+  int32_t SavedOptions[kSavedOptions];
+  LevelFile LevelImage;
+  int32_t SeatPairRule[kPlayfieldSeats];
+  int32_t SeatPairRuleOn;
+
+  CPlayfield();
+  virtual ~CPlayfield();
+  CPlayfield(const CPlayfield&) = delete;
+  CPlayfield& operator=(const CPlayfield&) = delete;
+
+  // The piece-type chooser. Weights 20, 14, 14, 14, 14, 14, 14 and their ranges; 1.
+  int ResetPieceWeights();
+  // The ranges from the weights: from 1 up, each type with a non-zero weight takes the next
+  // Weight values, a type with weight 0 gets the empty range 0, 0. 1.
+  int ComputePieceRanges();
+  // Sets CurrentPieceType: from the bag under a non-zero PieceOrder (refilled when empty), else by
+  // the weighted draw. 1, or 0 when the draw hit no range and the type stayed as it was.
+  int NextPieceType();
+
+  // The cell effect and the fall offset of a cell; null outside the 50 x 50 corner they cover.
+  CParticleEffect* CellEffect(int row, int column);
+  float* CellFallOffsetAt(int row, int column);
+
+  // The map: the well's cells bottom row first, gliding removed rows and falling cells, and the
+  // cells' particle effects, into `target` (null: the back buffer), clipped to g_drawRect. With
+  // `update` the glides and the effects advance a frame; `stopAnimation` holds every cell this
+  // draw; allColumns 1 walks every column and draws those near the view, 0 walks only the columns
+  // near the view. 1.
+  int DrawMap(HostSurface* target, int update, int stopAnimation, int allColumns);
+  // Scrolls the view: 1 down (the tiles move up), 2 up, 3 left, 4 right by `pixels` (less than a
+  // cell: a call moves at most one row or column); 5 zooms by `pixels` about the view. 1, or 0 for
+  // any other direction.
+  int ScrollBy(int direction, int pixels);
+  int SetScroll(int row, int column, int subX, int subY);
+  // op 2 saves the ten scroll words into slot 0 or 1, op 1 restores them; other ops do nothing. 1.
+  int SaveOrRestoreScroll(int op, int slot);
+  // Runs the running cell effects to their end with `parameter` as the grid size and stops them.
+  // 40 runs the entries 7 i + j (i, j = 1..49) of Effects instead, which overlap, and does not mark
+  // them. Nothing calls it with 40. 1.
+  int FinishCellEffects(int parameter);
+
+  // The tile set (TileSet.cpp).
+  int LoadTileSet(int randomPerType);
+  int FreeTileSet();
+  int SetTileAnimations();
+  int LoadCharacterSprite(Sprite* sprite, int type, int tileSet, int videoMemory, int loadMode);
+  int AdvanceCharacterPose(Sprite* sprite);
+
+ private:
+  GameSettings* ownSettings_;  // the record this playfield made, whatever Settings points at
+};
+
+// The cell records of the grid, one per cell, index row * kGridColumns + column. Both playfields
+// write them.
+extern SpriteInstance g_cellSprites[kGridCells];
+
+// The card games' grid, built by static initialisation before the start-up.
+extern CPlayfield g_playfield;
