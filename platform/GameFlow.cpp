@@ -4,6 +4,7 @@
 
 #include "Display.h"
 #include "HostClock.h"
+#include "ScreenRequests.h"
 #include "Timing.h"
 
 float g_frameRate = 60.0f;
@@ -134,6 +135,9 @@ void DispatchScreen() {
     g_nextScreen = -1;
     if (g_services.nextScreen) g_services.nextScreen(command);
   }
+  ScreenRequest request;
+  if (g_services.screenRequest && TakeScreenRequest(&request))
+    g_services.screenRequest(request.code, request.variant);
 }
 
 void RunFrame() {

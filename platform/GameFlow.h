@@ -49,6 +49,9 @@ struct FrameServices {
   void (*updateSounds)();   // the frame's sound requests
   void (*updateMusic)();    // the frame's music requests
   void (*nextScreen)(int command);  // a g_nextScreen command the loop serves (5, 6, 7, 8, 20, 200)
+  // The screen request (ScreenRequests.h) a screen left this frame, taken after its routine
+  // returned; while the hook is not set the request waits.
+  void (*screenRequest)(int code, int variant);
 };
 
 void SetScreenTable(const ScreenEntry* entries, int count);

@@ -15,6 +15,7 @@
 #include "Playfield.h"
 #include "Program.h"
 #include "Random.h"
+#include "RequestTable.h"
 #include "Timing.h"
 
 namespace {
@@ -37,6 +38,10 @@ std::string ChooseGameFolder(const ProgramOptions& options) {
   if (HostFolderExists(VARNHOLT_BUILD_GAME_DIR)) return VARNHOLT_BUILD_GAME_DIR;
   return HostProgramFolder();
 }
+
+// A screen request taken after the screen routine: until the match starts games, it only makes the
+// requested game's main table the current one.
+void ServeScreenRequest(int code, int variant) { ApplyGameRequest(code, variant); }
 
 }  // namespace
 
@@ -91,6 +96,7 @@ int StartupGame(const ProgramOptions& options) {
   }
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
+  services.screenRequest = ServeScreenRequest;
   SetFrameServices(services);
 
   // Graphics.
