@@ -108,8 +108,23 @@ class CPiece {
   int SearchPlacement(int stepDisplay, int window);
   int LookAhead();
   int ResetSearchTables();
+  int ChooseCpuTarget(int first, int end);
+  int SteerCpu(int simple);
+  int TryPush(int column, int rotation);
+  int IsWellSupported();
+  int CanFallUntilTouch(CPiece* other);
+  int PushOthers(int kind);
+  int PushHelper(int direction, CPiece* other);
+  int AlwaysTrue(int, int);
 
   // The secondary pieces.
+  int ChooseNextTypes();
+  int ChooseNextTypesPaired();
+  int SpawnSecondary(CPiece* main, int type, int placeAboveLanding, int checkOthers, int narrow);
+  int StepSecondary(int showLanding, int draw);
+  int StepSecondaries();
+  int UpdateSecondaries(int checkOthers, int showLanding);
+  int DrawSecondaries(HostSurface* target);
   int ClearSecondaries();
 
   int32_t ClockStarted;  // 1 once the spawn that started the seat's clock has run

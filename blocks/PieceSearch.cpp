@@ -2,7 +2,8 @@
 //
 // These are the simple forms the computer player replaces: the search takes the piece's own
 // column as its target and reports four resting cells there (so no drawn type is ever refused),
-// and the look-ahead withdraws nothing. The table reset is the real one.
+// the look-ahead withdraws nothing, the steering leaves the outputs alone and no piece is pushed.
+// The table reset is the real one.
 #include "Piece.h"
 
 int CPiece::SearchPlacement(int, int) {
@@ -29,3 +30,12 @@ int CPiece::ResetSearchTables() {
   for (int32_t& bottom : TargetMaskBottom) bottom = -1;
   return 1;
 }
+
+int CPiece::ChooseCpuTarget(int, int) { return Active ? 1 : 0; }
+int CPiece::SteerCpu(int) { return 1; }
+int CPiece::TryPush(int, int) { return 1; }
+int CPiece::IsWellSupported() { return 1; }
+int CPiece::CanFallUntilTouch(CPiece*) { return 1; }
+int CPiece::PushOthers(int) { return 1; }
+int CPiece::PushHelper(int, CPiece*) { return 1; }
+int CPiece::AlwaysTrue(int, int) { return 1; }
