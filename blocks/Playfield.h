@@ -127,6 +127,35 @@ class CPlayfield {
   int LoadCharacterSprite(Sprite* sprite, int type, int tileSet, int videoMemory, int loadMode);
   int AdvanceCharacterPose(Sprite* sprite);
 
+  // Levels (LevelFiles.cpp, LevelPreviews.cpp; the contracts are in LevelFile.h).
+  LevelFile* LoadLevel(const char* path, int fixedTypes);
+  int PlaceLevelFromImage(const LevelFile* image);
+  int BuildLevelPreviews(Sprite* previews[kLevelPreviewCount], int unused, int direction, int position);
+  int ClearRegion(int row, int column, int rows, int columns);
+
+  // Patterns on the grid (PatternStamp.cpp; the contracts are in PatternFile.h).
+  int DrawPatternPreview(const PatternRecord* pattern, int x, int y);
+  int PlacePattern(const PatternRecord* pattern, int row, int column, int value, int type,
+                   int occupiedOnly, int orientation);
+  int PlaceLargePattern(const LargePatternRecord* pattern, int row, int column, int value, int type,
+                        int occupiedOnly, int orientation);
+  int MaskWithPattern(const PatternRecord* pattern, int row, int column, int unused1, int type,
+                      int unused2, int orientation);
+  int CapturePattern(int row, int column, int columns, int rows, int layerFlag, int extra,
+                     PatternRecord* pattern, int fillMode);
+
+  // Tile blocks and the tile-map file (TileBlocks.cpp). A block of rows x columns cells from (row,
+  // column), cut to the well, of tile sprite tileIndex (0..111, clamped) with the grid value
+  // tileIndex + 1; skipOccupied leaves occupied cells, hollow stamps only the border. Its first
+  // cell takes variant 0, the first cell of each later row continues the cell above, every other
+  // cell the cell to its left (ContinuationTile); a neighbour outside the well starts anew at 0. 1.
+  int StampTileBlock(int row, int column, int columns, int rows, int tileIndex, int hollow,
+                     int skipOccupied, int unused);
+  // The tile-map file: for each row 0..Rows - 1 and each of the 1,500 grid columns the int32 grid
+  // value, followed by the cell record's frameId when it is not 0. Replaces the file whole; 1, or 0
+  // (logged) with the old file left whole.
+  int SaveTileMap(const char* path);
+
  private:
   GameSettings* ownSettings_;  // the record this playfield made, whatever Settings points at
 };

@@ -1,12 +1,16 @@
 // artgen: makes every picture, sample and music file of the game folder.
 //
 // Everything is drawn, synthesised and composed here, deterministically, so the same build makes
-// the same files. Usage: artgen GAME_FOLDER
+// the same files. The numbered level files are made too, but only where the folder has none yet:
+// a level file that exists holds the player's results and is never replaced (LevelArt.h).
+// Usage: artgen GAME_FOLDER
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 
 #include "HostFiles.h"
+#include "LevelArt.h"
+#include "MarkerArt.h"
 #include "TileSetArt.h"
 
 int main(int argc, char** argv) {
@@ -26,5 +30,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artgen: the tile sets' pictures could not all be written\n");
     return 1;
   }
+  if (!WritePiecePairMarker(folder)) {
+    std::fprintf(stderr, "artgen: the piece pair's marker could not be written\n");
+    return 1;
+  }
+  // The level files hold the player's results: one that exists is kept as it is.
+  int levelsWritten = 0, levelsKept = 0;
+  if (!WriteLevelFiles(folder, &levelsWritten, &levelsKept)) {
+    std::fprintf(stderr, "artgen: the level files could not all be written\n");
+    return 1;
+  }
+  std::printf("artgen: %d level files written, %d kept\n", levelsWritten, levelsKept);
   return 0;
 }

@@ -5,10 +5,23 @@ artgen=$1
 work=$(mktemp -d /tmp/varnholt-artgen-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 "$artgen" "$work/a" >/dev/null
+# The second run finds a level file the player already has (its score tables are the player's):
+# it must leave that one alone and make all the others exactly as the first run did.
+mkdir -p "$work/b"
+cp "$work/a/bo_level5.bol" "$work/played.bol"
+printf 'played' | dd of="$work/played.bol" bs=1 seek=801148 conv=notrunc status=none
+cp "$work/played.bol" "$work/b/bo_level5.bol"
 "$artgen" "$work/b" >/dev/null
-diff -r "$work/a" "$work/b" >/dev/null || { echo "FAIL: two runs made different files"; exit 1; }
+diff -r -x bo_level5.bol "$work/a" "$work/b" >/dev/null || { echo "FAIL: two runs made different files"; exit 1; }
+cmp -s "$work/b/bo_level5.bol" "$work/played.bol" || { echo "FAIL: a player's level file was replaced"; exit 1; }
 count=$(find "$work/a/gfx" -name '*.bmp' | wc -l)
 packs=$(find "$work/a/gfx" -name '*.pak' | wc -l)
 [ "$count" -ge 42 ] || { echo "FAIL: only $count pictures"; exit 1; }
 [ "$packs" -ge 6 ] || { echo "FAIL: only $packs image packs"; exit 1; }
-echo "ok: $count pictures, $packs packs, identical on a second run"
+# The numbered level files 0 to 81, each of the level file's size.
+for n in $(seq 0 81); do
+  size=$(stat -c %s "$work/a/bo_level$n.bol" 2>/dev/null || echo missing)
+  [ "$size" = 1006508 ] || { echo "FAIL: bo_level$n.bol is $size bytes"; exit 1; }
+done
+[ ! -e "$work/a/bo_level82.bol" ] || { echo "FAIL: a level file past the last"; exit 1; }
+echo "ok: $count pictures, $packs packs, 82 levels, identical on a second run, players' levels kept"
