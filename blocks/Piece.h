@@ -14,8 +14,9 @@
 // The members' homes: the data, spawning, board writes, positions and timers are in Piece.cpp;
 // moving, turning and the collision tests in PieceMotion.cpp; the per-frame actions, locking, rows
 // and scoring in PieceActions.cpp and PieceRows.cpp; drawing in PieceDraw.cpp; the computer player
-// in PieceSearch.cpp; the secondary pieces in PieceSecondaries.cpp. PieceGrid.h is what they read
-// of the playfield, with every index checked.
+// in PieceSearch.cpp (the search), PieceTargets.cpp (the target choice), PieceSteering.cpp and
+// PiecePush.cpp, with its column rules and step display in PieceSearch.h; the secondary pieces in
+// PieceSecondaries.cpp. PieceGrid.h is what they read of the playfield, with every index checked.
 #pragma once
 
 #include <cstdint>

@@ -156,6 +156,19 @@ class CPlayfield {
   // (logged) with the old file left whole.
   int SaveTileMap(const char* path);
 
+  // The sound and music cues (SoundCues.cpp; the slots are in SoundCues.h). The start-up loads the
+  // samples, then the music; the frame loop serves the requests once a frame and clears them.
+  int LoadSounds();
+  int LoadMusic();
+  // Sets MusicRequest[piece] for a piece 0..7; any other number does nothing. 1.
+  int RequestMusic(int piece);
+  int UpdateSounds();
+  int UpdateMusic();
+  // The theme's voice sample into g_themeVoice, in the slot of the voice before it: the slot, or -1.
+  int LoadThemeVoice(int theme);
+  // Releases the voice and clears VoiceRequest; ReleaseSoundSlot's result.
+  int FreeThemeVoice();
+
  private:
   GameSettings* ownSettings_;  // the record this playfield made, whatever Settings points at
 };

@@ -6,6 +6,9 @@
 
 namespace {
 
+// Match variant numbers go up to 10001; whether a number names a variant the start-up decides.
+constexpr long kMaxVariant = 99999;
+
 int ParseNumber(const char* text, long low, long high, long* value) {
   if (!text || !*text) return 0;
   errno = 0;
@@ -20,7 +23,8 @@ int ParseNumber(const char* text, long low, long high, long* value) {
 
 const char* CommandLineUsage() {
   return "usage: varnholt [--display 0|1|2] [--window | --fullscreen] [--headless] [--frames N]\n"
-         "                [--screenshot FILE] [--seed N] [--game-dir DIR] [--script FILE]\n";
+         "                [--screenshot FILE] [--seed N] [--game-dir DIR] [--script FILE]\n"
+         "                [--variant N]\n";
 }
 
 int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options, std::string* error) {
@@ -50,6 +54,10 @@ int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options,
       if (!ParseNumber(value, 0, 4294967295L, &n)) return fail("expects a number 0..4294967295");
       options->hasSeed = 1;
       options->seed = static_cast<uint32_t>(n);
+      ++i;
+    } else if (!std::strcmp(option, "--variant")) {
+      if (!ParseNumber(value, 0, kMaxVariant, &n)) return fail("expects a match variant number");
+      options->variant = static_cast<int>(n);
       ++i;
     } else if (!std::strcmp(option, "--screenshot") || !std::strcmp(option, "--game-dir") ||
                !std::strcmp(option, "--script")) {

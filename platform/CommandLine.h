@@ -14,6 +14,7 @@ struct ProgramOptions {
   uint32_t seed = 0;
   std::string gameFolder;  // empty: the folder that holds the program's data
   std::string script;      // headless input script
+  int variant = 0;         // the match variant the match screen starts
 };
 
 // Fills the options from the arguments (argv[0] is the program). 0 with a reason in `error` for

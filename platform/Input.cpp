@@ -23,6 +23,7 @@ MouseState g_mouseState = {};
 JoystickState g_joyState = {
     0, 0, 0, 0, 0, 0, {0, 0}, {kHostHatCentred, kHostHatCentred, kHostHatCentred, kHostHatCentred}, {}};
 int32_t g_newKeyLatch = 0;
+uint8_t g_keyWentDown[kKeyStateBytes] = {};
 int32_t g_pointerX = 0, g_pointerY = 0;
 
 namespace {
@@ -149,7 +150,10 @@ void ReadInputDevices() {
   ReadMouse();
   ReadJoystick();
   int pressed = 0;
-  for (int code = 0; code < kKeyStateBytes && !pressed; ++code) pressed = !before[code] && g_keyState[code];
+  for (int code = 0; code < kKeyStateBytes; ++code) {
+    g_keyWentDown[code] = !before[code] && g_keyState[code] ? 1 : 0;
+    pressed |= g_keyWentDown[code];
+  }
   g_newKeyLatch = pressed;
 }
 

@@ -50,6 +50,9 @@ extern JoystickState g_joyState;
 // press gives one action. A press that no routine took is gone at the next read: the latch never
 // carries an old press into a later frame, where a key held then would act on it.
 extern int32_t g_newKeyLatch;
+// 1 for each key that went down in this frame's read (the keys whose press set g_newKeyLatch), so
+// that text entry types the key just pressed, not one held on from before.
+extern uint8_t g_keyWentDown[kKeyStateBytes];
 
 // The pointer in back-buffer pixels, kept from the mouse: whenever the mouse moves, the pointer
 // goes to where the system cursor is (so in a window it stays under the cursor); between moves it

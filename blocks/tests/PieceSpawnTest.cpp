@@ -325,10 +325,11 @@ TEST(PieceSpawn, AShapePieceComesInAtItsSpawnPlace) {
 TEST(PieceSpawn, ADrawnTypeDrawsThePreview) {
   CSeatsFixture well;
   well.settings().PieceOrder = 2;
-  well.playfield().CurrentPieceType = 3;
+  // The tee rests on four cells in the empty well, so the resting-cells rule takes it.
+  well.playfield().CurrentPieceType = 2;
   CPiece& piece = well.piece(0);
   ASSERT_EQ(piece.Spawn(-1, 1), 1);
-  EXPECT_EQ(piece.Type, 3);
+  EXPECT_EQ(piece.Type, 2);
   EXPECT_EQ(well.playfield().CurrentPieceType, 0);
 }
 

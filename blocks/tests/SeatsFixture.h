@@ -1,6 +1,8 @@
 // A well with four seats for the piece tests: a playfield made on the heap with its options, the
 // four seats' pieces and their shadows wired to the playfield, to each other and to the seats'
-// records (enabled, human). The piece globals are reset (no spawn hold, the clock running), the
+// records (enabled, human). Each seat piece also has its four secondary pieces, wired as the match
+// wires them: the playfield, spawn place (0, 0), Seat = the slot, IsShadow, and one record that
+// all sixteen share. The piece globals are reset (no spawn hold, the clock running), the
 // random generator is seeded and the counter is a fake one at 1,000,000 ticks that moves only
 // when told. The options start as the playfield writes them; tests set what they need.
 //
@@ -51,7 +53,9 @@ class CSeatsFixture {
       : playfield_(std::make_unique<CPlayfield>()),
         pieces_(std::make_unique<CPiece[]>(kSeatCount)),
         shadows_(std::make_unique<CPiece[]>(kSeatCount)),
-        controls_(std::make_unique<CControlBindings[]>(kSeatCount)) {
+        controls_(std::make_unique<CControlBindings[]>(kSeatCount)),
+        secondaries_(std::make_unique<CPiece[]>(kSeatCount * kSeatCount)),
+        secondaryPlayer_(std::make_unique<CControlBindings>()) {
     playfield_->Rows = rows;
     playfield_->Columns = columns;
     playfield_->CellSize = cellSize;
@@ -75,6 +79,17 @@ class CSeatsFixture {
         for (int other = 0; other < kSeatCount; ++other) piece->Pieces[other] = &pieces_[other];
       }
       shadows_[seat].IsShadow = 1;
+      for (int slot = 0; slot < kSeatCount; ++slot) {
+        CPiece& secondary = secondaries_[seat * kSeatCount + slot];
+        secondary.Playfield = playfield_.get();
+        secondary.SpawnColumn = 0;
+        secondary.SpawnRow = 0;
+        secondary.Seat = slot;
+        secondary.Controls = secondaryPlayer_.get();
+        secondary.IsShadow = 1;
+        secondary.AutoplayWord = &autoplay;
+        pieces_[seat].Secondaries[slot] = &secondary;
+      }
     }
   }
   ~CSeatsFixture() { HostUseRealClock(); }
@@ -86,6 +101,8 @@ class CSeatsFixture {
   CPiece& piece(int seat) { return pieces_[seat]; }
   CPiece& shadow(int seat) { return shadows_[seat]; }
   CControlBindings& controls(int seat) { return controls_[seat]; }
+  CPiece& secondary(int seat, int slot) { return secondaries_[seat * kSeatCount + slot]; }
+  CControlBindings& secondaryPlayer() { return *secondaryPlayer_; }
 
   int32_t Cell(int row, int column) const {
     if (row < 0 || row >= kGridRows || column < 0 || column >= kGridColumns) return 0;
@@ -114,4 +131,6 @@ class CSeatsFixture {
   std::unique_ptr<CPiece[]> pieces_;
   std::unique_ptr<CPiece[]> shadows_;
   std::unique_ptr<CControlBindings[]> controls_;
+  std::unique_ptr<CPiece[]> secondaries_;
+  std::unique_ptr<CControlBindings> secondaryPlayer_;
 };

@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 
+class CBlockMatch;
+class CGame;
 class CPlayfield;
 
 // Runs the start-up in its fixed order; 0 when the program cannot run (the reason is printed).
@@ -11,11 +13,40 @@ int StartupGame(const ProgramOptions& options);
 void RunMessageLoop(long frameLimit);
 // Releases everything in its fixed order.
 void ShutdownGame();
-// The main playfield the start-up made; null before it and after the shutdown.
+// The main playfield, the game object and the match the start-up made; null before it and after
+// the shutdown.
 CPlayfield* MainPlayfield();
+CGame* MainGame();
+CBlockMatch* MainMatch();
 
 // The screen table of the program: one row per screen code.
 void InstallScreenTable();
 
-// The screen shown at screen code 1 until the match exists: the empty stage.
+// The stage the well stands on: the dark background and the well's floor, cell lines and rim where
+// the main playfield's scrolled view puts them. The match screen draws it before the pieces (on
+// the tall wells the match's scenery step draws it, after the camera has moved the view).
+void DrawStage();
+// The screen shown at screen code 1 while there is no match: the empty stage.
 int StartScreenFrame(int argument);
+
+// The match screens (MatchScreen.cpp).
+//
+// Screen code 1 plays the match: on its first frame after a start was asked for it starts that
+// game (StartMatch), then it runs the update the variant chose once a frame. Screen code 8 follows
+// a top-out: until the high-score tables exist it shows the seats' final scores over the well, and
+// a key press or a click starts the same game again.
+int MatchScreenFrame(int argument);
+int TopOutScreenFrame(int argument);
+// The next frame of the match screen starts match variant `variant` as a new game (the reset
+// block and a fresh start); the start-up asks for the --variant game so.
+void AskMatchStart(int variant);
+// A screen request that names a falling-block game starts it at once and shows the match screen:
+// 1; 0 when the request names no match game (nothing changed).
+int ServeMatchRequest(int code, int variant);
+// The scenery step of the match frame: the stage behind the well (SetSceneryHooks).
+void DrawMatchScenery();
+// The end of a falling-block game, once per top-out: the seats' statistics go to the high-score
+// tables (StoreStatsRecord for slots 0 to 3, the qualification that fits the game: QualifyMain for
+// the main table in g_currentMainTable, QualifyMini or QualifyTrial) and the table screen takes the
+// names. The tables do not exist yet: nothing is handed over.
+void HandOverMatchResults();

@@ -6,7 +6,8 @@
 namespace {
 
 const ScreenEntry kScreens[] = {
-    {1, kScreenPage, StartScreenFrame, 1},
+    {1, kScreenPage, MatchScreenFrame, 1},  // the falling-block match
+    {8, kScreenPage, TopOutScreenFrame, 8},  // after a top-out: the final scores, then play again
 };
 
 }  // namespace

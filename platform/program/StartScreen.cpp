@@ -45,13 +45,15 @@ void DrawWellOutline(const CPlayfield& playfield) {
 
 }  // namespace
 
-// Until the match screen takes code 1 over: the main playfield's well, drawn by the map drawer
-// over a dark stage.
-int StartScreenFrame(int) {
+void DrawStage() {
   FillSurface(g_backBuffer, kBackground, nullptr);
+  if (const CPlayfield* playfield = MainPlayfield()) DrawWellOutline(*playfield);
+}
+
+// While there is no match: the main playfield's well, drawn by the map drawer over a dark stage.
+int StartScreenFrame(int) {
+  DrawStage();
   CPlayfield* playfield = MainPlayfield();
-  if (!playfield) return 1;
-  DrawWellOutline(*playfield);
-  playfield->DrawMap(nullptr, 1, 0, 0);
+  if (playfield) playfield->DrawMap(nullptr, 1, 0, 0);
   return 1;
 }

@@ -4,6 +4,8 @@
 
 #include "Blitters.h"
 #include "Display.h"
+#include "FrameStep.h"
+#include "Game.h"
 #include "GameFlow.h"
 #include "Host.h"
 #include "HostCpu.h"
@@ -12,10 +14,14 @@
 #include "HostClock.h"
 #include "Input.h"
 #include "Log.h"
+#include "Match.h"
+#include "MatchVariants.h"
+#include "Music.h"
 #include "Playfield.h"
 #include "Program.h"
 #include "Random.h"
 #include "RequestTable.h"
+#include "Sound.h"
 #include "Timing.h"
 
 namespace {
@@ -29,6 +35,10 @@ constexpr int kJoystickDeadZonePercent = 5;
 CPlayfield* g_mainPlayfield = nullptr;
 // The game flow's own screen word, pointed at again once the main playfield is gone.
 int32_t* g_flowScreenMode = nullptr;
+// The game object: the pointer, the lens and the shared UI pieces.
+CGame* g_game = nullptr;
+// The falling-block match: its seats, pieces and sprites.
+CBlockMatch* g_match = nullptr;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -39,9 +49,52 @@ std::string ChooseGameFolder(const ProgramOptions& options) {
   return HostProgramFolder();
 }
 
-// A screen request taken after the screen routine: until the match starts games, it only makes the
-// requested game's main table the current one.
-void ServeScreenRequest(int code, int variant) { ApplyGameRequest(code, variant); }
+// A screen request taken after the screen routine: the requested game's main table becomes the
+// current one, and a falling-block game starts on the match screen.
+void ServeScreenRequest(int code, int variant) {
+  ApplyGameRequest(code, variant);
+  ServeMatchRequest(code, variant);
+}
+
+// Until the backdrop lays the screen out for the display: the standard well of 14 columns of
+// 20-pixel cells (times g_uiScale) centred across the display, 20 pixels (scaled) from the top.
+void LayOutWell(CPlayfield* playfield, int width, int height) {
+  const int cell = static_cast<int>(kDesignCellSize * g_uiScale);
+  playfield->CellSize = cell;
+  playfield->OriginX = (width - kStandardColumns * cell) / 2;
+  playfield->OriginY = cell;
+  playfield->ScreenWidth = width;
+  playfield->ScreenHeight = height;
+}
+
+// The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;
+// they go with the match at the end, so nothing the program made outlives it.
+void DeleteMatch() {
+  if (!g_match) return;
+  for (int s = 0; s < kMatchSeats; ++s) {
+    if (g_match->Pieces[s]) delete g_match->Pieces[s]->Shadow;
+    delete g_match->Pieces[s];
+    delete g_match->Players[s];
+  }
+  delete g_match;
+  g_match = nullptr;
+}
+
+// The frame's sound and music requests, left in the main playfield's options.
+void UpdateCueSounds() {
+  if (g_mainPlayfield) g_mainPlayfield->UpdateSounds();
+}
+void UpdateCueMusic() {
+  if (g_mainPlayfield) g_mainPlayfield->UpdateMusic();
+}
+
+// The space bar as the left button, before the screen; the pointer and lens, after it.
+void GameSpaceAsClick() {
+  if (g_game) g_game->SpaceAsClick();
+}
+void GameUpdatePointer() {
+  if (g_game) g_game->UpdatePointer();
+}
 
 }  // namespace
 
@@ -94,16 +147,47 @@ int StartupGame(const ProgramOptions& options) {
     std::fprintf(stderr, "varnholt: the input script %s could not be read\n", options.script.c_str());
     return 0;
   }
+  // The match screen starts the --variant game; a number without a set-up plays nothing.
+  if (MatchVariantName(options.variant)[0] == 0) {
+    std::fprintf(stderr, "varnholt: --variant %d is no match variant\n", options.variant);
+    return 0;
+  }
+  // The game object (over 2 MB, so on the heap), then the match (several hundred pieces), each
+  // given the objects it points at. There is no backdrop yet: both keep a null backdrop.
+  g_game = new CGame;
+  g_game->playfield = g_mainPlayfield;
+  g_match = new CBlockMatch;
+  g_match->Playfield = g_mainPlayfield;
+  g_match->Game = g_game;
+  g_match->Backdrop = nullptr;
+  // The seats and the match's sprites (the display and g_uiScale exist by now).
+  if (!g_match->Load()) {
+    std::fprintf(stderr, "varnholt: the match's seats could not be made\n");
+    return 0;
+  }
+  LayOutWell(g_mainPlayfield, width, height);
+
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
+  services.spaceAsClick = GameSpaceAsClick;
+  services.updatePointer = GameUpdatePointer;
   services.screenRequest = ServeScreenRequest;
+  services.updateSounds = UpdateCueSounds;
+  services.updateMusic = UpdateCueMusic;
   SetFrameServices(services);
+  SetSceneryHooks(SceneryHooks{DrawMatchScenery, nullptr});
 
   // Graphics.
+  g_game->LoadUiGraphics();
   g_mainPlayfield->LoadTileSet(0);
+
+  // Sound, then the music that plays on its device; a machine without either runs silently.
+  g_mainPlayfield->LoadSounds();
+  g_mainPlayfield->LoadMusic();
 
   InstallScreenTable();
   *g_screenMode = 1;
+  AskMatchStart(options.variant);
   ResetFrameClock();
   return 1;
 }
@@ -121,19 +205,34 @@ void RunMessageLoop(long frameLimit) {
 }
 
 CPlayfield* MainPlayfield() { return g_mainPlayfield; }
+CGame* MainGame() { return g_game; }
+CBlockMatch* MainMatch() { return g_match; }
 
 void ShutdownGame() {
   // Sprites go while the display exists; then sound and music; then the input devices; then the
   // display; then the objects. The static card grid lives on to the program's exit, so its sprites
   // are released here too.
+  if (g_game) {
+    g_game->ReleaseUiSurfaces();
+    g_game->ReleasePointerSurfaces();
+  }
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
+  if (g_match) g_match->ReleaseMatchSprites();
+  // The music plays on the sound layer's device, so it goes first.
+  ShutdownMusic();
+  ReleaseAllSounds();
+  ShutdownSound();
   ReleaseKeyboard();
   ReleaseMouse();
   ReleaseJoystick();
   ReleaseDirectInput();
   ShutdownDisplay();
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
+  SetSceneryHooks(SceneryHooks{});
+  DeleteMatch();
+  delete g_game;
+  g_game = nullptr;
   delete g_mainPlayfield;
   g_mainPlayfield = nullptr;
   CloseLogFile();

@@ -21,10 +21,11 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults.windowed, 1);
   EXPECT_EQ(defaults.headless, 0);
   EXPECT_EQ(defaults.frames, -1);
+  EXPECT_EQ(defaults.variant, 0);
 
   ProgramOptions options;
   ASSERT_EQ(Parse({"--display", "2", "--fullscreen", "--headless", "--frames", "3", "--screenshot",
-                   "out.bmp", "--seed", "77", "--game-dir", "/tmp/g", "--script", "s.txt"},
+                   "out.bmp", "--seed", "77", "--game-dir", "/tmp/g", "--script", "s.txt", "--variant", "22"},
                   &options),
             1);
   EXPECT_EQ(options.displayMode, 2);
@@ -36,13 +37,15 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(options.seed, 77u);
   EXPECT_EQ(options.gameFolder, "/tmp/g");
   EXPECT_EQ(options.script, "s.txt");
+  EXPECT_EQ(options.variant, 22);
 }
 
 TEST(CommandLine, RefusesBadValues) {
   const std::vector<std::vector<const char*>> bad = {
       {"--display", "3"},  {"--display", "-1"}, {"--display"},        {"--frames", "x"},
       {"--frames", "-2"},  {"--seed", "1e3"},   {"--screenshot"},     {"--game-dir", ""},
-      {"--what"},          {"--display", "1x"},
+      {"--what"},          {"--display", "1x"},  {"--variant"},        {"--variant", "-1"},
+      {"--variant", "x"},  {"--variant", "100000"},
   };
   for (const auto& arguments : bad) {
     ProgramOptions options;

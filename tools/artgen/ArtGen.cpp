@@ -11,7 +11,11 @@
 #include "HostFiles.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
+#include "MatchArt.h"
+#include "MusicArt.h"
+#include "SoundArt.h"
 #include "TileSetArt.h"
+#include "UiArt.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -28,6 +32,23 @@ int main(int argc, char** argv) {
   }
   if (!WriteAllTileSetArt(folder)) {
     std::fprintf(stderr, "artgen: the tile sets' pictures could not all be written\n");
+    return 1;
+  }
+  if (!WriteAllSoundArt(folder)) {
+    std::fprintf(stderr, "artgen: the samples could not all be written\n");
+    return 1;
+  }
+  std::string musicError;
+  if (!WriteAllMusicArt(folder, &musicError)) {
+    std::fprintf(stderr, "artgen: the music could not all be written (%s)\n", musicError.c_str());
+    return 1;
+  }
+  if (!WriteUiArt(folder)) {
+    std::fprintf(stderr, "artgen: the user interface's pictures could not all be written\n");
+    return 1;
+  }
+  if (!WriteMatchArt(folder)) {
+    std::fprintf(stderr, "artgen: the match's pictures could not all be written\n");
     return 1;
   }
   if (!WritePiecePairMarker(folder)) {

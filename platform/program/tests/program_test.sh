@@ -2,6 +2,8 @@
 # Runs the game program as a user would and checks what it leaves behind.
 #   program_test.sh PROGRAM GAME_FOLDER screenshots   headless screenshots at the three display sizes
 #   program_test.sh PROGRAM GAME_FOLDER window        a real window under Xvfb for 120 frames
+#   program_test.sh PROGRAM GAME_FOLDER match         a scripted four-seat match in turn rounds on
+#                                                      the 48-row well, played to its top-out
 set -euo pipefail
 program=$1
 assets=$2
@@ -43,6 +45,42 @@ case "$mode" in
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
       "$program" --frames 120 --game-dir "$work/game" || fail "the windowed run failed"
     grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display: $(cat "$work/game/varnholt.log")"
+    ;;
+  match)
+    # Variant 22: one player and three computers in turn rounds on the 48-row well, the camera on.
+    # The player holds the down key, so its stack grows fast in its spawn column, and moves and
+    # turns now and then; after the top-out (near frame 2750) Enter starts the game again.
+    cat > "$work/match.script" <<'EOF'
+frame 5 key down 208
+frame 300 key down 205
+frame 330 key up 205
+frame 600 key down 200
+frame 603 key up 200
+frame 900 key down 203
+frame 930 key up 203
+frame 3100 key down 28
+frame 3102 key up 28
+EOF
+    "$program" --headless --frames 3600 --seed 5 --variant 22 --game-dir "$work/game" \
+      --script "$work/match.script" --screenshot "$work/match.bmp" || fail "the match run failed"
+    log="$work/game/varnholt.log"
+    [ "$(bmp_size "$work/match.bmp")" = "800x600" ] || fail "match screenshot size"
+    grep -q "match: started variant 22 " "$log" || fail "variant 22 did not start: $(cat "$log")"
+    grep -q "match: 4 seats, 1 players, 3 computers" "$log" || fail "not four seats: $(grep match: "$log")"
+    grep -q "match: 14 x 48 well, camera mode 1, spawn mode 1, free moves" "$log" \
+      || fail "not the 48-row well in turn rounds with the camera: $(grep match: "$log")"
+    grep -q "match: top-out in variant 22 after" "$log" || fail "no top-out: $(grep match: "$log")"
+    rounds=$(sed -n 's/^match: 4 seats, 48 rows, camera mode [0-9], \([0-9]*\) turn rounds$/\1/p' "$log")
+    [ -n "$rounds" ] && [ "$rounds" -ge 5 ] || fail "too few turn rounds: $(grep match: "$log")"
+    # The camera moved the view and kept it within the well: never above row 0, never past
+    # row 48 - 28.
+    read -r top bottom limit < <(sed -n 's/^match: view \(-*[0-9]*\)\.\.\(-*[0-9]*\) px, within 0\.\.\([0-9]*\)$/\1 \2 \3/p' "$log")
+    [ -n "$limit" ] || fail "no view record: $(grep match: "$log")"
+    [ "$top" -ge 0 ] && [ "$bottom" -le "$limit" ] || fail "the view left the well: $top..$bottom of 0..$limit"
+    [ "$bottom" -gt 0 ] || fail "the camera never moved"
+    [ "$(grep -c '^match: seat [1-4] ' "$log")" = 4 ] || fail "not four final scores: $(grep match: "$log")"
+    [ "$(grep -c '^match: started variant 22 ' "$log")" = 2 ] || fail "a key did not start the game again"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

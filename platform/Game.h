@@ -1,0 +1,213 @@
+// The game object: the one CGame of the program. It owns the user-interface pieces every screen
+// draws with (panel and button sprites, line layouts, text layers, button instances), the pointer
+// with its magnifying lens, the click counter, the idle board animation's state, the high-score
+// tables and their staging areas, and points at a falling piece, the backdrop and the main
+// playfield.
+//
+// The start-up makes it once with new (it is over 2 MB), loads its pictures with LoadUiGraphics
+// once the display exists, hands SpaceAsClick and UpdatePointer to the frame loop, and at shutdown
+// calls ReleaseUiSurfaces and ReleasePointerSurfaces while the display still exists; it is deleted
+// after the display is gone. The methods of the character panels, the dialog frames and panels,
+// the menus, the help box, the manual, the backdrop editor's layout and the high-score screens live
+// in their own files.
+//
+// The falling piece, the character records, the backdrop and the playfield belong to the game's
+// other layers: CGame only points at them and never deletes them.
+#pragma once
+
+#include <cstdint>
+
+#include "GamePointer.h"
+#include "HostSurface.h"
+#include "LineLayout.h"
+#include "RecordFile.h"
+#include "ScoreRecords.h"
+#include "Sprite.h"
+#include "SpriteInstance.h"
+#include "StackSprite.h"
+#include "TextLayer.h"
+
+class CPiece;
+class CBackdrop;
+class CPlayfield;
+struct CharacterSprite;
+
+constexpr int kGameStackSprites = 50;
+constexpr int kGameCharacterSprites = 7;
+constexpr int kGameButtons = 40;
+constexpr int kGamePanels = 12;
+constexpr int kGameTextLayers = 4;
+constexpr int kGameRowButtons = 10;
+
+// The button instances: which template each is bound to.
+constexpr int kRowButtonFirst = 0;       // 0..9 the ten row buttons
+constexpr int kArrowButtonA = 10;
+constexpr int kArrowButtonB = 11;
+constexpr int kButtonA = 12;
+constexpr int kButtonB = 13;
+constexpr int kSmallButtonA = 14;        // and 22..30
+constexpr int kSmallButtonB = 15;        // and 31..39
+constexpr int kButtonC = 20;
+constexpr int kButtonD = 21;
+constexpr int kSmallButtonAMore = 22;
+constexpr int kSmallButtonBMore = 31;
+constexpr int kSmallButtonMoreCount = 9;
+
+// The panels (line layouts) by use.
+enum GamePanel {
+  kPanelScoresA = 0,
+  kPanelScoresB = 1,
+  kPanelBackdropEditor = 2,
+  kPanelOptions = 3,
+  kPanelListFrame = 4,
+  kPanelDialogFrame = 5,
+  kPanelModalMenu = 6,
+  kPanelYesNo = 7,
+  kPanelManual = 8,
+  kPanelTenButtons = 9,
+  kPanelTwoButtons = 10,
+  kPanelUnused = 11,
+};
+
+// The text layers by use.
+enum GameTextLayer { kTextMain = 0, kTextSecond = 1, kTextThird = 2, kTextCaption = 3 };
+
+// The statistics buffers of one group, and the four records staged for the next insertion.
+struct StatsBufferGroup {
+  StatsRecord shortList[20];
+  StatsRecord middleList[30];
+  StatsRecord longList[40];
+  StatsRecord staged[4];
+};
+
+class CGame {
+ public:
+  CGame();
+  virtual ~CGame();
+  CGame(const CGame&) = delete;
+  CGame& operator=(const CGame&) = delete;
+
+  // Click counting, once a frame from UpdatePointer: see GamePointer.h.
+  void DetectClicks();
+  // One frame of keyboard text entry into text (length bytes, its last kept for the ending 0):
+  // one character per key press (the key that went down; letters, digits, space, ",", ".", "-"),
+  // Backspace removes the last one, Enter ends the entry: returns 0 and resets g_textCursor. A
+  // field without a 0 in its length bytes is cut to length - 1 characters first. 1 otherwise.
+  int EditTextField(char* text, int length);
+  // While the space bar is down the left button reads as it; a left click counted last frame keeps
+  // the left button down this frame. Before the screen runs; always 1.
+  int SpaceAsClick();
+  // Clicks, the lens size and zoom, the arrow keys (not while the screen code is 1), the pointer
+  // sprite and box, and the lens drawn on top of the frame. After the screen has drawn.
+  void UpdatePointer();
+  // Every UI picture, the panels' line records and the text layers' glyphs; the result of
+  // BuildCharacterSprites(0).
+  int LoadUiGraphics();
+  // The panel and frame sprites, the line-piece sprites, the panels' records, the text layers'
+  // rendered slots and the character sprites.
+  void ReleaseUiSurfaces();
+  // The pointer, the lens's pictures, the button sprites and the lens's surfaces; 1.
+  int ReleasePointerSurfaces();
+
+  // The character panels (their own file): the seven figures from the current tile set.
+  int BuildCharacterSprites(int load);
+  int ReleaseCharacterSprites();
+
+  // The score panel's breakdown and rising label.
+  int32_t scoreBreakdown = 1;
+  int32_t popOffset = 0, popRise = 0, popGrow = 0;
+  int32_t MainScoreSet = 1;
+  int32_t savedMainScoreSet = 1;
+  // The idle board animation. The delays are ticks of the 1 MHz counter (microseconds); the
+  // constructor draws them.
+  int32_t fillRow = 0, fillColumn = 0;
+  int32_t fillColumnStart = 0, fillRowStart = 0;
+  int32_t randomTileKinds = 0;
+  int32_t fillOrder = 0;
+  int32_t idleState = 1;
+  int64_t placeDelay = 0;
+  int64_t restartDelay = 0;
+  int64_t lastPlaceTime = 0, nowTime = 0;
+  float waitElapsed = 0.0f, waitTarget = 100.0f;
+  int32_t pickTileKind = 1;
+  int32_t tileKind = 1;
+  // The lens.
+  int32_t lensFrameStyle = 0;  // 0: the frame in two layers; else the top layer alone, opaque
+  int32_t lensInnerSize = static_cast<int32_t>(kLensMinSize * kLensInnerFactor);  // the glass's side
+  int32_t lensOffsetX = 0, lensOffsetY = 0;  // the hot spot inside the lens, less 14
+  int32_t clickCount = 0;
+  int32_t lensZoom = 0;
+  // The time trials.
+  int32_t trialScreenState = 0;
+  int32_t trialTable = 0;
+  int32_t trialNewRow = -1;
+  CStackSprite stackSprites[kGameStackSprites];
+  // The high-score screens.
+  int32_t tableScreenState = 0;  // 0 browse, 1 panel switch, 2 name entry, 3 details, 4 back
+  int32_t highlightedRow = -1;
+  int32_t entryRow = 0;
+  int32_t tableWordA = 0;
+  int32_t trialNameEntered = 1;
+  int32_t miniNameEntered = 0;
+  int32_t tableWordB = 0;
+  int32_t currentMainTable = 0;
+  int32_t currentMiniTable = 0;
+  int32_t pendingMainTable = 0;
+  int32_t helpTextColour = 1;
+  int32_t editorReturnScreen = 0;
+  int32_t inGameMenuOpen = 0;
+  int32_t mainNameEntered = 0;
+  float panelScale = 1.0f;
+  int32_t tableWordC = 1;
+  // The draggable number label.
+  int32_t labelEnabled = 0;
+  int32_t labelX = 0, labelY = 0;
+  // The manual.
+  int32_t manualOpen = 0;
+  int32_t manualClosing = 0;
+  int32_t manualPage = 0;
+  int32_t manualShownPage = 0;
+  int32_t manualRedrawOnChange = 1;
+  int32_t manualPageDrawn = 0;
+  int32_t lensCopyMode = 0;  // 1: the lens lightens the darkest pixels it copies
+  int32_t largeMenuPanelOpen = 0, smallMenuPanelOpen = 0;
+  int32_t smallPanelGame = 0, helpPagesReset = 1;
+  int32_t trialEditFlag = 0, trialEditRow = 0;
+  // The backdrop editor's slot lists.
+  int32_t slotListPage = 0, slotListRows = 3, slotPanelPage = 0, slotPanelItem = 1, slotPanelRows = 1;
+  Sprite thumbnailSprite = {};  // a shallow copy of a slot sprite, drawn as a thumbnail
+  HostSurface* lensSurface = nullptr;  // 200 x 200, keyed 0xFFFF; made by the first UpdatePointer
+  Sprite panelSprite = {};        // 520 x 60
+  Sprite panelSpriteNarrow = {};  // 520 x 50
+  Sprite panelSpriteFramed = {};  // 520 x 50
+  Sprite frameSprite = {};        // 512 x 512
+  Sprite pointerSprite = {};      // 5 x 5, four frames
+  Sprite rowButtonSprite = {};    // 20 x 18, four frames each
+  Sprite arrowSpriteA = {}, arrowSpriteB = {};
+  Sprite buttonSpriteA = {}, buttonSpriteB = {};            // 35 x 30, two frames each
+  Sprite smallButtonSpriteA = {}, smallButtonSpriteB = {};  // 14 x 12, two frames each
+  Sprite buttonSpriteC = {}, buttonSpriteD = {};            // 35 x 30, two frames each
+  CharacterSprite* characterSprites = nullptr;  // the seven figures of the character panels; not owned
+  SpriteInstance buttons[kGameButtons] = {};
+  CLineLayout panels[kGamePanels];
+  CRecordFile recordFile;
+  // The high-score tables, all zero until the start-up reads the score files.
+  HighScoreRecord mainScoresSet1[kMainTableCount][kTableRows] = {};
+  char nameBuffer[kNameBytes] = {};
+  StatsRecord stagedStats = {};
+  HighScoreRecord mainScoresSet0[kMainTableCount][kTableRows] = {};
+  HighScoreRecord trialScores[kTrialTableCount][kTableRows] = {};
+  HighScoreRecord scratchScore = {};
+  HighScoreRecord miniScores[kMiniTableCount][kTableRows] = {};
+  StatsBufferGroup statsGroups[2] = {};
+  int32_t trialListIndex = 0;
+  CTextLayer textLayers[kGameTextLayers];
+  CPiece* piece = nullptr;  // not owned; null until the match's start-up gives it one
+  CBackdrop* backdrop = nullptr;
+  CPlayfield* playfield = nullptr;
+  int32_t trialChooserWord = 0;
+
+ private:
+  void DrawLensFrame();
+  HostSurface* lensFrameScratch_ = nullptr;  // the frame's translucent layer is stretched here first
+};

@@ -1,0 +1,299 @@
+// The match screens: screen code 1 plays the falling-block match, screen code 8 follows its
+// top-out.
+#include <algorithm>
+#include <cstdio>
+
+#include "Display.h"
+#include "FrameStep.h"
+#include "Game.h"
+#include "GameFlow.h"
+#include "Input.h"
+#include "Log.h"
+#include "Match.h"
+#include "MatchVariants.h"
+#include "Pixels.h"
+#include "Playfield.h"
+#include "Program.h"
+#include "TextLayer.h"
+
+namespace {
+
+constexpr int kMatchScreen = 1;
+
+// The game the match screen plays: the one it starts on its next frame while `waiting`, and the
+// one a key press after a top-out starts again.
+struct MatchGame {
+  int waiting = 0;
+  MatchGameStart start = {0, 1, 1, 0, ""};
+};
+MatchGame g_matchGame;
+
+// The top-out screen: whether its first frame (the game's end handed over) has run, and for how
+// long it has been shown.
+struct TopOutState {
+  int entered = 0;
+  float seconds = 0.0f;
+};
+TopOutState g_topOut;
+
+// A key or a click within this long after the top-out is still the last move of the game, not a
+// wish to play again.
+constexpr float kTopOutHoldSeconds = 0.75f;
+
+constexpr uint16_t Rgb(int r, int g, int b) {
+  return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+}
+constexpr uint16_t kPanelFill = Rgb(18, 20, 44);
+constexpr uint16_t kPanelRim = Rgb(150, 160, 210);
+
+// Design sizes (times g_uiScale).
+constexpr int kTitleSize = 30;
+constexpr int kLineSize = 20;
+constexpr int kHudSize = 16;
+constexpr int kPanelWidth = 270;
+constexpr int kPanelMargin = 16;
+constexpr int kHudGap = 24;
+constexpr int kTitleStyle = 3;  // the bold face with the shadow
+constexpr int kTextColourPale = 2;
+
+int Scaled(int design) { return std::max(1, static_cast<int>(design * g_uiScale)); }
+
+CTextLayer* Text() {
+  CGame* game = MainGame();
+  return game ? &game->textLayers[kTextMain] : nullptr;
+}
+
+void FillClipped(int left, int top, int right, int bottom, uint16_t colour) {
+  const HostRect rect{std::max(left, g_drawRect.left), std::max(top, g_drawRect.top),
+                      std::min(right, g_drawRect.right), std::min(bottom, g_drawRect.bottom)};
+  if (rect.left < rect.right && rect.top < rect.bottom) FillSurface(g_backBuffer, colour, &rect);
+}
+
+// A seat that plays: one of the first Seats seats, with its record enabled.
+int SeatPlays(const CBlockMatch& match, int seat) {
+  const GameSettings& options = *match.Playfield->Settings;
+  return seat < std::clamp(options.Seats, 0, kMatchSeats) && match.Players[seat] &&
+         match.Players[seat]->enabled;
+}
+
+void SeatLabel(const CBlockMatch& match, int seat, char* text, size_t size) {
+  const CControlBindings& record = *match.Players[seat];
+  std::snprintf(text, size, "%s %d", record.computerControlled ? "Computer" : "Player", seat + 1);
+}
+
+// What the log tells of a game when it ends: its length, the turn rounds played and the rows the
+// view showed at its top and its bottom (the camera keeps the view within rows 0..Rows - 28).
+struct GameRecord {
+  int frames = 0;
+  int rounds = 0;
+  int roundOpen = 0;  // some seat's piece locked in the round under way
+  int viewTop = 0, viewBottom = 0;  // the view's offset in pixels, least and most
+};
+GameRecord g_gameRecord;
+
+void RecordFrame(const CBlockMatch& match) {
+  const CPlayfield& field = *match.Playfield;
+  GameRecord& record = g_gameRecord;
+  const int offset = field.ScrollRow * field.CellSize + field.ScrollSubY;
+  if (record.frames == 0 || offset < record.viewTop) record.viewTop = offset;
+  if (record.frames == 0 || offset > record.viewBottom) record.viewBottom = offset;
+  ++record.frames;
+  if (field.Settings->SpawnMode == 0) return;
+  int locked = 0, fresh = 1;
+  for (int s = 0; s < kMatchSeats; ++s) {
+    locked |= match.TurnState[s] == 3;
+    fresh &= match.TurnState[s] == 0;
+  }
+  if (record.roundOpen && fresh) ++record.rounds;
+  record.roundOpen = locked;
+}
+
+void LogGameEnd(const CBlockMatch& match) {
+  const CPlayfield& field = *match.Playfield;
+  const GameSettings& options = *field.Settings;
+  const GameRecord& record = g_gameRecord;
+  const int cell = std::max(field.CellSize, 1);
+  // Log lines are short: one fact a line.
+  WriteLog("match: top-out in variant %d after %d frames", match.Variant, record.frames);
+  WriteLog("match: %d seats, %d rows, camera mode %d, %d turn rounds", options.Seats, field.Rows,
+           match.CameraMode, record.rounds);
+  WriteLog("match: view %d..%d px, within 0..%d", record.viewTop, record.viewBottom,
+           std::max(field.Rows - 28, 0) * cell);
+  for (int s = 0; s < kMatchSeats; ++s) {
+    if (!SeatPlays(match, s)) continue;
+    const StatsRecord& stats = match.Players[s]->stats;
+    WriteLog("match: seat %d (%s): %d points, %d rows, %d pieces", s + 1,
+             match.Players[s]->computerControlled ? "computer" : "player", stats.score, stats.rowsCleared,
+             stats.piecesLocked);
+  }
+}
+
+// Beside the well, to its right: the game's name and each seat's score and rows.
+void DrawScores(const CBlockMatch& match) {
+  CTextLayer* text = Text();
+  const CPlayfield& field = *match.Playfield;
+  if (!text) return;
+  const int cell = std::max(field.CellSize, 1);
+  const int x = field.OriginX + field.Columns * cell + Scaled(kHudGap);
+  int y = field.OriginY;
+  const int size = Scaled(kHudSize);
+  const int line = text->TextHeight(size) + Scaled(4);
+  text->DrawText(g_matchGame.start.name, x, y, size, kTextStyleStandard, kTextColourHighlight, 0);
+  y += line * 3 / 2;
+  char label[64];
+  for (int s = 0; s < kMatchSeats; ++s) {
+    if (!SeatPlays(match, s)) continue;
+    const StatsRecord& stats = match.Players[s]->stats;
+    SeatLabel(match, s, label, sizeof label);
+    text->DrawText(label, x, y, size, kTextStyleStandard, kTextColourNormal, 0);
+    y += line;
+    std::snprintf(label, sizeof label, "%d points, %d %s", stats.score, stats.rowsCleared,
+                  stats.rowsCleared == 1 ? "row" : "rows");
+    text->DrawText(label, x + Scaled(8), y, size, kTextStyleStandard, kTextColourNormal, 0);
+    y += line * 3 / 2;
+  }
+}
+
+// Over the well: "Game over", each seat's final score, and how to play again.
+void DrawFinalScores(const CBlockMatch& match) {
+  CTextLayer* text = Text();
+  const CPlayfield& field = *match.Playfield;
+  if (!text) return;
+  const int cell = std::max(field.CellSize, 1);
+  const int titleSize = Scaled(kTitleSize), size = Scaled(kLineSize);
+  const int line = text->TextHeight(size) + Scaled(6);
+  const int width = Scaled(kPanelWidth), margin = Scaled(kPanelMargin);
+  int seats = 0;
+  for (int s = 0; s < kMatchSeats; ++s) seats += SeatPlays(match, s);
+  const int height = margin * 2 + text->TextHeight(titleSize) + line * (seats + 2);
+  const int centreX = field.OriginX + field.Columns * cell / 2;
+  const int left = centreX - width / 2;
+  const int top = std::max(g_drawRect.top + margin, (g_drawRect.bottom - height) / 3);
+  FillClipped(left - 2, top - 2, left + width + 2, top + height + 2, kPanelRim);
+  FillClipped(left, top, left + width, top + height, kPanelFill);
+
+  const char* title = "Game over";
+  int y = top + margin;
+  const int titleWidth = text->StyledTextWidth(title, titleSize, kTitleStyle);
+  text->DrawText(title, centreX - titleWidth / 2, y, titleSize, kTitleStyle, kTextColourHighlight, 0);
+  y += text->TextHeight(titleSize) + line / 2;
+  char label[64], score[32];
+  for (int s = 0; s < kMatchSeats; ++s) {
+    if (!SeatPlays(match, s)) continue;
+    const StatsRecord& stats = match.Players[s]->stats;
+    SeatLabel(match, s, label, sizeof label);
+    text->DrawText(label, left + margin, y, size, kTextStyleStandard, kTextColourNormal, 0);
+    std::snprintf(score, sizeof score, "%d", stats.score);
+    text->DrawText(score, left + width - margin - text->TextWidth(score, size), y, size, kTextStyleStandard,
+                   kTextColourHighlight, 0);
+    y += line;
+  }
+  const char* again = "Press a key to play again";
+  const int small = Scaled(kHudSize);
+  y += line / 2;
+  text->DrawText(again, centreX - text->TextWidth(again, small) / 2, y, small, kTextStyleStandard,
+                 kTextColourPale, 0);
+}
+
+// The looped sounds of the match (a piece outside the well, a piece turning) stop with the play.
+void StopMatchLoops(GameSettings& options) {
+  for (int s = 0; s < kMatchSeats; ++s) {
+    options.SoundRequest[kSoundOutsideWell + s] = kRequestStop;
+    options.SoundRequest[kSoundTurnLoop + s] = kRequestStop;
+  }
+}
+
+void LogGameStart(const CBlockMatch& match) {
+  const CPlayfield& field = *match.Playfield;
+  const GameSettings& options = *field.Settings;
+  g_gameRecord = GameRecord{};
+  WriteLog("match: started variant %d (%s)", match.Variant, MatchVariantName(match.Variant));
+  WriteLog("match: %d seats, %d players, %d computers", options.Seats, options.HumanSeats,
+           options.CpuSeats);
+  WriteLog("match: %d x %d well, camera mode %d, spawn mode %d, %s", field.Columns, field.Rows,
+           match.CameraMode, options.SpawnMode, options.FreeMove ? "free moves" : "cell steps");
+}
+
+void StartWaitingGame(CBlockMatch& match) {
+  g_matchGame.waiting = 0;
+  const MatchGameStart& start = g_matchGame.start;
+  match.Variant = start.variant;
+  match.StartMatch(start.resetOptions, start.startKind, start.keepChoices, 0);
+  LogGameStart(match);
+}
+
+// The update will run the scenery step itself (after the camera moved the view).
+int UpdateDrawsScenery(const CBlockMatch& match) {
+  return match.Started && match.CameraMode != 0 && !match.Autoplay &&
+         match.Playfield->ScreenMode != kBackdropEditorScreen;
+}
+
+}  // namespace
+
+void AskMatchStart(int variant) {
+  g_matchGame.waiting = 1;
+  g_matchGame.start = MatchGameStart{variant, 1, 1, 0, MatchVariantName(variant)};
+}
+
+int ServeMatchRequest(int code, int variant) {
+  CBlockMatch* match = MainMatch();
+  MatchGameStart start;
+  if (!match || !LookUpMatchGame(code, variant, &start)) return 0;
+  StartRequestedGame(match, code, variant);
+  LogGameStart(*match);
+  g_matchGame.waiting = 0;
+  g_matchGame.start = start;
+  *g_screenMode = kMatchScreen;
+  return 1;
+}
+
+void DrawMatchScenery() { DrawStage(); }
+
+void HandOverMatchResults() {}
+
+int MatchScreenFrame(int) {
+  CBlockMatch* match = MainMatch();
+  if (!match || !match->Playfield) return StartScreenFrame(0);
+  g_topOut = TopOutState{};
+  if (g_matchGame.waiting) StartWaitingGame(*match);
+  if (!UpdateDrawsScenery(*match)) DrawStage();
+  match->UpdateStartedMatch();
+  if (match->Started) RecordFrame(*match);
+  DrawScores(*match);
+  return 1;
+}
+
+int TopOutScreenFrame(int) {
+  CBlockMatch* match = MainMatch();
+  CPlayfield* field = MainPlayfield();
+  if (!match || !field) return StartScreenFrame(0);
+  if (!g_topOut.entered) {
+    g_topOut.entered = 1;
+    StopMatchLoops(*field->Settings);
+    LogGameEnd(*match);
+    HandOverMatchResults();
+    // A press from the last moves of the game must not start the next one.
+    g_newKeyLatch = 0;
+    g_clickLatch = 0;
+  }
+  if (g_frameRate > 0.0f) g_topOut.seconds += 1.0f / g_frameRate;
+
+  DrawStage();
+  field->DrawMap(nullptr, 1, 0, 0);
+  DrawScores(*match);
+  DrawFinalScores(*match);
+
+  const int click = g_clickLatch != 0 && g_mouseState.buttons[0] != 0;
+  const int key = g_newKeyLatch != 0;
+  if (g_topOut.seconds < kTopOutHoldSeconds) {
+    g_newKeyLatch = 0;
+    g_clickLatch = 0;
+    return 1;
+  }
+  if (!click && !key) return 1;
+  g_newKeyLatch = 0;
+  g_clickLatch = 0;
+  g_matchGame.waiting = 1;
+  *g_screenMode = kMatchScreen;
+  return 1;
+}
