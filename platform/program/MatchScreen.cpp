@@ -13,6 +13,7 @@
 #include "MatchVariants.h"
 #include "Pixels.h"
 #include "Playfield.h"
+#include "SoundCues.h"
 #include "Program.h"
 #include "TextLayer.h"
 
@@ -219,6 +220,7 @@ void StartWaitingGame(CBlockMatch& match) {
   const MatchGameStart& start = g_matchGame.start;
   match.Variant = start.variant;
   match.StartMatch(start.resetOptions, start.startKind, start.keepChoices, 0);
+  match.Playfield->RequestMusic(kMusicMatch);
   LogGameStart(match);
 }
 
@@ -240,6 +242,7 @@ int ServeMatchRequest(int code, int variant) {
   MatchGameStart start;
   if (!match || !LookUpMatchGame(code, variant, &start)) return 0;
   StartRequestedGame(match, code, variant);
+  match->Playfield->RequestMusic(kMusicMatch);
   LogGameStart(*match);
   g_matchGame.waiting = 0;
   g_matchGame.start = start;
@@ -270,6 +273,7 @@ int TopOutScreenFrame(int) {
   if (!g_topOut.entered) {
     g_topOut.entered = 1;
     StopMatchLoops(*field->Settings);
+    field->RequestMusic(kMusicGameOver);
     LogGameEnd(*match);
     HandOverMatchResults();
     // A press from the last moves of the game must not start the next one.
