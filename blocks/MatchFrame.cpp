@@ -286,12 +286,13 @@ int CBlockMatch::UpdateMulti() {
       ApplySeatSlots(QuerySeatSlots(player.seatIndex, 0, player.seatIndex, 1));
   }
 
-  if (!DemoPlayback) {
-    for (int s = 0; s < seats; ++s) {
-      const CControlBindings* r = record(s);
-      if (!piece(s).Active || !r) continue;
-      if (r->computerControlled || (Autoplay && r->enabled)) piece(s).SteerCpu(0);
-    }
+  // The computer seats steer during a playback too: the steering draws random numbers and keeps
+  // the pieces' targets, so skipping it would let a replay drift from its recording. The outputs
+  // it sets are then replaced by the recorded ones.
+  for (int s = 0; s < seats; ++s) {
+    const CControlBindings* r = record(s);
+    if (!piece(s).Active || !r) continue;
+    if (r->computerControlled || (Autoplay && r->enabled)) piece(s).SteerCpu(0);
   }
   if (g_debugKeys && g_keyState[kForceSearchKey])
     for (CPiece* p : Pieces) p->SearchPlacement(0, -1);

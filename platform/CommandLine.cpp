@@ -19,12 +19,29 @@ int ParseNumber(const char* text, long low, long high, long* value) {
   return 1;
 }
 
+// The options that take a path, and the option field it goes to.
+struct PathOption {
+  const char* name;
+  std::string ProgramOptions::*target;
+};
+const PathOption kPathOptions[] = {
+    {"--screenshot", &ProgramOptions::screenshot}, {"--game-dir", &ProgramOptions::gameFolder},
+    {"--script", &ProgramOptions::script},         {"--record-demo", &ProgramOptions::recordDemo},
+    {"--play-demo", &ProgramOptions::playDemo},
+};
+
+const PathOption* FindPathOption(const char* name) {
+  for (const PathOption& option : kPathOptions)
+    if (!std::strcmp(option.name, name)) return &option;
+  return nullptr;
+}
+
 }  // namespace
 
 const char* CommandLineUsage() {
   return "usage: varnholt [--display 0|1|2] [--window | --fullscreen] [--headless] [--frames N]\n"
          "                [--screenshot FILE] [--seed N] [--game-dir DIR] [--script FILE]\n"
-         "                [--variant N]\n";
+         "                [--variant N] [--record-demo FILE | --play-demo FILE]\n";
 }
 
 int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options, std::string* error) {
@@ -59,17 +76,18 @@ int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options,
       if (!ParseNumber(value, 0, kMaxVariant, &n)) return fail("expects a match variant number");
       options->variant = static_cast<int>(n);
       ++i;
-    } else if (!std::strcmp(option, "--screenshot") || !std::strcmp(option, "--game-dir") ||
-               !std::strcmp(option, "--script")) {
+    } else if (const PathOption* path = FindPathOption(option)) {
       if (!value || !*value) return fail("expects a path");
-      std::string& target = !std::strcmp(option, "--screenshot") ? options->screenshot
-                            : !std::strcmp(option, "--game-dir") ? options->gameFolder
-                                                                 : options->script;
-      target = value;
+      options->*path->target = value;
       ++i;
     } else {
       return fail("unknown option");
     }
+  }
+  // One demo file at a time: recording while playing back would write over the frames played.
+  if (!options->recordDemo.empty() && !options->playDemo.empty()) {
+    if (error) *error = "--record-demo and --play-demo cannot be used together";
+    return 0;
   }
   return 1;
 }

@@ -15,6 +15,8 @@ struct ProgramOptions {
   std::string gameFolder;  // empty: the folder that holds the program's data
   std::string script;      // headless input script
   int variant = 0;         // the match variant the match screen starts
+  std::string recordDemo;  // the demo file the first match records into
+  std::string playDemo;    // the demo file the first match plays back (not with recordDemo)
 };
 
 // Fills the options from the arguments (argv[0] is the program). 0 with a reason in `error` for

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   fromHere(options.screenshot);
   fromHere(options.script);
   fromHere(options.gameFolder);
+  fromHere(options.recordDemo);
+  fromHere(options.playDemo);
   const std::string screenshot = options.screenshot;
   if (!StartupGame(options)) {
     ShutdownGame();

@@ -2,6 +2,7 @@
 // top-out.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "Display.h"
 #include "FrameStep.h"
@@ -10,6 +11,7 @@
 #include "Input.h"
 #include "Log.h"
 #include "Match.h"
+#include "MatchDemo.h"
 #include "MatchVariants.h"
 #include "Pixels.h"
 #include "Playfield.h"
@@ -26,6 +28,8 @@ constexpr int kMatchScreen = 1;
 struct MatchGame {
   int waiting = 0;
   MatchGameStart start = {0, 1, 1, 0, ""};
+  // The demo file the next game to start records into or plays back; empty when none.
+  std::string recordDemo, playDemo;
 };
 MatchGame g_matchGame;
 
@@ -215,13 +219,24 @@ void LogGameStart(const CBlockMatch& match) {
            match.CameraMode, options.SpawnMode, options.FreeMove ? "free moves" : "cell steps");
 }
 
+// The asked-for demo goes with the game that just started, from its first frame; the game after
+// it plays without one.
+void StartAskedDemo(CBlockMatch& match) {
+  if (!g_matchGame.recordDemo.empty()) StartDemoRecording(match, g_matchGame.recordDemo.c_str());
+  if (!g_matchGame.playDemo.empty()) StartDemoPlayback(match, g_matchGame.playDemo.c_str());
+  g_matchGame.recordDemo.clear();
+  g_matchGame.playDemo.clear();
+}
+
 void StartWaitingGame(CBlockMatch& match) {
   g_matchGame.waiting = 0;
   const MatchGameStart& start = g_matchGame.start;
+  StopDemo(match);  // a demo belongs to the game it started with
   match.Variant = start.variant;
   match.StartMatch(start.resetOptions, start.startKind, start.keepChoices, 0);
   match.Playfield->RequestMusic(kMusicMatch);
   LogGameStart(match);
+  StartAskedDemo(match);
 }
 
 // The update will run the scenery step itself (after the camera moved the view).
@@ -237,10 +252,16 @@ void AskMatchStart(int variant) {
   g_matchGame.start = MatchGameStart{variant, 1, 1, 0, MatchVariantName(variant)};
 }
 
+void AskMatchDemo(const std::string& recordPath, const std::string& playPath) {
+  g_matchGame.recordDemo = recordPath;
+  g_matchGame.playDemo = playPath;
+}
+
 int ServeMatchRequest(int code, int variant) {
   CBlockMatch* match = MainMatch();
   MatchGameStart start;
   if (!match || !LookUpMatchGame(code, variant, &start)) return 0;
+  StopDemo(*match);
   StartRequestedGame(match, code, variant);
   match->Playfield->RequestMusic(kMusicMatch);
   LogGameStart(*match);
@@ -272,6 +293,9 @@ int TopOutScreenFrame(int) {
   if (!match || !field) return StartScreenFrame(0);
   if (!g_topOut.entered) {
     g_topOut.entered = 1;
+    // A recording is complete at the top-out. A playback ends with the next game, so that the
+    // final scores shown are the demo's, not the seats' own records it gives back.
+    if (match->DemoRecord) StopDemo(*match);
     StopMatchLoops(*field->Settings);
     field->RequestMusic(kMusicGameOver);
     LogGameEnd(*match);

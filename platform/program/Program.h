@@ -40,6 +40,11 @@ int TopOutScreenFrame(int argument);
 // The next frame of the match screen starts match variant `variant` as a new game (the reset
 // block and a fresh start); the start-up asks for the --variant game so.
 void AskMatchStart(int variant);
+// The next game the match screen starts records its frames into the demo file `recordPath` or
+// plays the demo file `playPath` back (an empty path: none), from its first frame until the next
+// game starts; a recording is closed at the top-out already. The start-up asks so for
+// --record-demo and --play-demo.
+void AskMatchDemo(const std::string& recordPath, const std::string& playPath);
 // A screen request that names a falling-block game starts it at once and shows the match screen:
 // 1; 0 when the request names no match game (nothing changed).
 int ServeMatchRequest(int code, int variant);

@@ -15,6 +15,7 @@
 #include "Input.h"
 #include "Log.h"
 #include "Match.h"
+#include "MatchDemo.h"
 #include "MatchVariants.h"
 #include "Music.h"
 #include "Playfield.h"
@@ -112,7 +113,11 @@ int StartupGame(const ProgramOptions& options) {
   OpenLogFile("varnholt.log");
   // The score files live in hs/; without the folder every score would be lost without a word.
   if (!HostMakeFolder("hs")) WriteLog("start-up: the folder hs/ could not be made");
-  SeedGameRandom(options.hasSeed ? options.seed : static_cast<uint32_t>(HostTicks() ^ time(nullptr)));
+  const uint32_t seed = options.hasSeed ? options.seed : static_cast<uint32_t>(HostTicks() ^ time(nullptr));
+  SeedGameRandom(seed);
+  // A demo file holds no seed: its playback must start from the recording's seed and variant.
+  if (!options.recordDemo.empty())
+    WriteLog("start-up: play the demo back with --seed %u --variant %d", seed, options.variant);
 
   // The main playfield comes first: its options choose the display.
   g_mainPlayfield = new CPlayfield;
@@ -152,6 +157,10 @@ int StartupGame(const ProgramOptions& options) {
     std::fprintf(stderr, "varnholt: --variant %d is no match variant\n", options.variant);
     return 0;
   }
+  if (!options.playDemo.empty() && !HostFileExists(options.playDemo.c_str())) {
+    std::fprintf(stderr, "varnholt: the demo file %s does not exist\n", options.playDemo.c_str());
+    return 0;
+  }
   // The game object (over 2 MB, so on the heap), then the match (several hundred pieces), each
   // given the objects it points at. There is no backdrop yet: both keep a null backdrop.
   g_game = new CGame;
@@ -188,6 +197,7 @@ int StartupGame(const ProgramOptions& options) {
   InstallScreenTable();
   *g_screenMode = 1;
   AskMatchStart(options.variant);
+  AskMatchDemo(options.recordDemo, options.playDemo);
   ResetFrameClock();
   return 1;
 }
@@ -209,9 +219,10 @@ CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
 
 void ShutdownGame() {
-  // Sprites go while the display exists; then sound and music; then the input devices; then the
-  // display; then the objects. The static card grid lives on to the program's exit, so its sprites
-  // are released here too.
+  // A demo under way is closed first, while the log is open. Sprites go while the display exists;
+  // then sound and music; then the input devices; then the display; then the objects. The static
+  // card grid lives on to the program's exit, so its sprites are released here too.
+  if (g_match) StopDemo(*g_match);
   if (g_game) {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();

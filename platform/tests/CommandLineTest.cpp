@@ -25,7 +25,8 @@ TEST(CommandLine, DefaultsAndEveryOption) {
 
   ProgramOptions options;
   ASSERT_EQ(Parse({"--display", "2", "--fullscreen", "--headless", "--frames", "3", "--screenshot",
-                   "out.bmp", "--seed", "77", "--game-dir", "/tmp/g", "--script", "s.txt", "--variant", "22"},
+                   "out.bmp", "--seed", "77", "--game-dir", "/tmp/g", "--script", "s.txt", "--variant", "22",
+                   "--record-demo", "match.dem"},
                   &options),
             1);
   EXPECT_EQ(options.displayMode, 2);
@@ -38,6 +39,13 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(options.gameFolder, "/tmp/g");
   EXPECT_EQ(options.script, "s.txt");
   EXPECT_EQ(options.variant, 22);
+  EXPECT_EQ(options.recordDemo, "match.dem");
+  EXPECT_EQ(options.playDemo, "");
+
+  ProgramOptions playing;
+  ASSERT_EQ(Parse({"--play-demo", "match.dem"}, &playing), 1);
+  EXPECT_EQ(playing.playDemo, "match.dem");
+  EXPECT_EQ(playing.recordDemo, "");
 }
 
 TEST(CommandLine, RefusesBadValues) {
@@ -45,7 +53,9 @@ TEST(CommandLine, RefusesBadValues) {
       {"--display", "3"},  {"--display", "-1"}, {"--display"},        {"--frames", "x"},
       {"--frames", "-2"},  {"--seed", "1e3"},   {"--screenshot"},     {"--game-dir", ""},
       {"--what"},          {"--display", "1x"},  {"--variant"},        {"--variant", "-1"},
-      {"--variant", "x"},  {"--variant", "100000"},
+      {"--variant", "x"},  {"--variant", "100000"}, {"--record-demo"},  {"--play-demo", ""},
+      // One demo at a time, even on two files.
+      {"--record-demo", "a.dem", "--play-demo", "b.dem"},
   };
   for (const auto& arguments : bad) {
     ProgramOptions options;

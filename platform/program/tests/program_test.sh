@@ -4,6 +4,8 @@
 #   program_test.sh PROGRAM GAME_FOLDER window        a real window under Xvfb for 120 frames
 #   program_test.sh PROGRAM GAME_FOLDER match         a scripted four-seat match in turn rounds on
 #                                                      the 48-row well, played to its top-out
+#   program_test.sh PROGRAM GAME_FOLDER demo          a scripted match recorded into a demo file,
+#                                                      then played back from it without the script
 set -euo pipefail
 program=$1
 assets=$2
@@ -81,6 +83,40 @@ EOF
     [ "$(grep -c '^match: seat [1-4] ' "$log")" = 4 ] || fail "not four final scores: $(grep match: "$log")"
     [ "$(grep -c '^match: started variant 22 ' "$log")" = 2 ] || fail "a key did not start the game again"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  demo)
+    # The open match of one player, recorded with a script for 700 frames, then played back with
+    # the same seed and no script: the last frames are the same picture.
+    cat > "$work/demo.script" <<'EOF'
+frame 5 key down 208
+frame 60 key up 208
+frame 80 key down 205
+frame 95 key up 205
+frame 120 key down 200
+frame 122 key up 200
+frame 130 key down 208
+frame 300 key up 208
+frame 310 key down 203
+frame 330 key up 203
+frame 340 key down 208
+frame 600 key up 208
+EOF
+    log="$work/game/varnholt.log"
+    "$program" --headless --frames 700 --seed 9 --variant 1 --game-dir "$work/game" --script "$work/demo.script" \
+      --record-demo "$work/match.dem" --screenshot "$work/recorded.bmp" || fail "the recording run failed"
+    grep -q "^demo: recorded 700 frames$" "$log" || fail "no recording: $(grep demo: "$log")"
+    [ "$(stat -c %s "$work/match.dem")" = $((700 * 2340)) ] || fail "the demo file is $(stat -c %s "$work/match.dem") bytes"
+    "$program" --headless --frames 700 --seed 9 --variant 1 --game-dir "$work/game" \
+      --play-demo "$work/match.dem" --screenshot "$work/played.bmp" || fail "the playback run failed"
+    grep -q "^demo: playback ended after 700 frames$" "$log" || fail "no playback: $(grep demo: "$log")"
+    cmp -s "$work/recorded.bmp" "$work/played.bmp" || fail "the playback ended on another picture"
+    # A demo file that is not there, or a recording and a playback at once, are refused.
+    if "$program" --headless --frames 3 --game-dir "$work/game" --play-demo "$work/none.dem" 2>/dev/null; then
+      fail "a missing demo file was accepted"
+    fi
+    if "$program" --headless --frames 3 --play-demo "$work/match.dem" --record-demo "$work/match.dem" 2>/dev/null; then
+      fail "recording and playback at once were accepted"
+    fi
     ;;
   *) fail "unknown mode $mode" ;;
 esac
