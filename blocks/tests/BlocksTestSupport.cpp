@@ -4,19 +4,6 @@
 #include "GameFlow.h"
 #include "Host.h"
 
-CHeadlessDisplay::CHeadlessDisplay(int width, int height) {
-  ok_ = HostInit(kHostHeadless) && InitDisplay(width, height, 16, 1);
-  g_drawRect = HostRect{0, 0, width, height};
-  g_frameRate = 60.0f;
-  g_smallGraphics = 0;
-  g_uiScale = static_cast<float>(width) / 800.0f;
-}
-
-CHeadlessDisplay::~CHeadlessDisplay() {
-  ShutdownDisplay();
-  HostShutdown();
-}
-
 int MakeSpriteFixture(Sprite* sprite, int width, int height, uint16_t key,
                       const std::function<uint16_t(int, int)>& colourAt) {
   if (!CreateSprite(sprite, 0, 0, width, height, 1, kSpriteVisible | kSpriteStill, kMemorySystem,
@@ -31,21 +18,6 @@ int MakeSpriteFixture(Sprite* sprite, int width, int height, uint16_t key,
       pixels[static_cast<size_t>(y) * (pitch / 2) + x] = colourAt(x, y);
   HostUnlockSurface(frame);
   return 1;
-}
-
-HostSurface* MakeSurface(int width, int height, uint16_t key) {
-  return HostCreateSurface(width, height, kHostMemorySystem, key);
-}
-
-uint16_t PixelAt(const HostSurface* surface, int x, int y) {
-  return surface->pixels[static_cast<size_t>(y) * (surface->pitch / 2) + x];
-}
-
-void FillPixels(HostSurface* surface, uint16_t value) {
-  for (int y = 0; y < surface->height; ++y)
-    for (int x = 0; x < surface->width; ++x)
-      surface->pixels[static_cast<size_t>(y) * (surface->pitch / 2) + x] = value;
-  HostTouchSurface(surface);
 }
 
 CFramedTarget::CFramedTarget(int width, int height, int margin)

@@ -1,5 +1,6 @@
-// Helpers shared by the falling-block tests: a headless display, sprite fixtures, and a target
-// surface framed by canary pixels that shows any write outside it.
+// Helpers of the falling-block tests: sprite fixtures, and a target surface framed by canary pixels
+// that shows any write outside it. The headless display and the surface helpers are the shared
+// fixtures of TestFixtures.h.
 #pragma once
 
 #include <cstdint>
@@ -8,26 +9,11 @@
 
 #include "HostSurface.h"
 #include "Sprite.h"
-
-// The headless backend with a display of width x height for the life of the object; the drawing
-// rectangle covers the display, the frame rate is 60 and the graphics are the normal size.
-class CHeadlessDisplay {
- public:
-  explicit CHeadlessDisplay(int width = 800, int height = 600);
-  ~CHeadlessDisplay();
-  int ok() const { return ok_; }
-
- private:
-  int ok_;
-};
+#include "TestFixtures.h"
 
 // A one-frame sprite of width x height whose pixel (x, y) is colourAt(x, y). 1 on success.
 int MakeSpriteFixture(Sprite* sprite, int width, int height, uint16_t key,
                       const std::function<uint16_t(int, int)>& colourAt);
-
-HostSurface* MakeSurface(int width, int height, uint16_t key = 0);
-uint16_t PixelAt(const HostSurface* surface, int x, int y);
-void FillPixels(HostSurface* surface, uint16_t value);
 
 // A width x height surface that is a window into a larger buffer: a frame of `margin` canary
 // pixels surrounds it on every side, so a write past any edge lands on a canary.

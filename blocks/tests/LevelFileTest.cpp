@@ -11,7 +11,7 @@
 
 #include "BlocksTestSupport.h"
 #include "Display.h"
-#include "FileFixtureSupport.h"
+#include "TestFixtures.h"
 #include "HostFiles.h"
 #include "LevelArt.h"
 #include "LevelFile.h"
@@ -80,7 +80,7 @@ class LevelTest : public ::testing::Test {
 };
 
 TEST_F(LevelTest, WrittenAndReadBackByteForByte) {
-  CScratchFolder folder("level-roundtrip");
+  CTempFolder folder("level-roundtrip");
   auto image = MakeLevel(7);
   AddLayer(image.get(), 1, 2, {3, 4}, kPatternOwnValues, 26, 0, 5);
   image->tableA[0].used = 1;
@@ -93,7 +93,7 @@ TEST_F(LevelTest, WrittenAndReadBackByteForByte) {
   std::memcpy(&image->blobsB[2].words[1 + 50], &progress, sizeof progress);  // entry 1 of blob 2
   image->blobsA[9].words[2500] = 77;
 
-  const std::string path = folder.File("bo_level7.bol");
+  const std::string path = folder.Path("bo_level7.bol");
   ASSERT_EQ(SaveLevelFile(image.get(), path.c_str()), 1);
   const std::vector<uint8_t> bytes = ReadBytes(path);
   ASSERT_EQ(bytes.size(), static_cast<size_t>(kLevelFileSize));
@@ -119,14 +119,14 @@ TEST_F(LevelTest, WrittenAndReadBackByteForByte) {
 }
 
 TEST_F(LevelTest, StampsTheGridAsItsLayersSay) {
-  CScratchFolder folder("level-stamp");
+  CTempFolder folder("level-stamp");
   auto image = MakeLevel(1);
   AddLayer(image.get(), 2, 3, {17, 18, 0, 19, 20, 21}, kPatternOwnValues, 26, 2, 10, 1);
   AddLayer(image.get(), 1, 2, {1, 1}, kPatternOneType, 20, 0, 11);
   AddLayer(image.get(), 1, 1, {1}, 3, 10, 0, 12);
   AddLayer(image.get(), 1, 1, {1}, 3, 11, 0, 13);
   AddLayer(image.get(), 1, 1, {1}, 5, 12, 0, 14);
-  const std::string path = folder.File("level.bol");
+  const std::string path = folder.Path("level.bol");
   ASSERT_EQ(SaveLevelFile(image.get(), path.c_str()), 1);
   field().Rows = 28;
   field().Columns = 14;
@@ -212,9 +212,9 @@ TEST_F(LevelTest, RefusesDamagedFiles) {
       {"oversized", [](LevelFile*) {}, kLevelFileSize + 1},
       {"empty", [](LevelFile*) {}, 0},
   };
-  CScratchFolder folder("level-damage");
-  const std::string good = folder.File("good.bol");
-  const std::string bad = folder.File("bad.bol");
+  CTempFolder folder("level-damage");
+  const std::string good = folder.Path("good.bol");
+  const std::string bad = folder.Path("bad.bol");
   auto valid = MakeLevel(3);
   AddLayer(valid.get(), 1, 2, {5, 6}, kPatternOwnValues, 27, 0);
   AddLayer(valid.get(), 1, 1, {1}, kPatternOneType, 26, 0);
@@ -257,7 +257,7 @@ TEST_F(LevelTest, RefusesDamagedFiles) {
 }
 
 TEST_F(LevelTest, MissingFileCreatesNothingAndStampsNothing) {
-  CScratchFolder folder("level-missing", true);
+  CTempFolder folder("level-missing", true);
   auto image = MakeLevel(4);
   AddLayer(image.get(), 1, 1, {3}, kPatternOwnValues, 27, 0);
   SaveLevelFile(image.get(), "bo_level4.bol");
@@ -322,8 +322,8 @@ TEST_F(LevelTest, LevelNamesStayInTheGameFolder) {
 }
 
 TEST_F(LevelTest, FailedSaveKeepsTheOldFile) {
-  CScratchFolder folder("level-save");
-  const std::string path = folder.File("bo_level0.bol");
+  CTempFolder folder("level-save");
+  const std::string path = folder.Path("bo_level0.bol");
   auto old = MakeLevel(0);
   old->tableA[0].used = 1;
   std::strcpy(old->tableA[0].name, "kept");
@@ -386,7 +386,7 @@ class LevelPreviewTest : public LevelTest {
 };
 
 TEST_F(LevelPreviewTest, PagesNeverNameALevelOutsideTheList) {
-  CScratchFolder folder("level-previews", true);
+  CTempFolder folder("level-previews", true);
   // Fifteen numbered files, of which the tests count only some: those past the count must never
   // show.
   for (int n = 0; n < 15; ++n) {
@@ -451,8 +451,8 @@ TEST_F(LevelPreviewTest, PagesNeverNameALevelOutsideTheList) {
 // keeps a gap in every row of the standard well and leaves the spawn rows free; and the levels
 // grow harder from tier to tier.
 TEST_F(LevelTest, TheGameLevelsAreDesignedToBePlayed) {
-  CScratchFolder folder("level-designs");
-  const std::string path = folder.File("level.bol");
+  CTempFolder folder("level-designs");
+  const std::string path = folder.Path("level.bol");
   auto image = std::make_unique<LevelFile>();
   field().Rows = kDesignRows;
   field().Columns = kDesignColumns;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "FileFixtureSupport.h"
+#include "TestFixtures.h"
 #include "GameFlow.h"
 #include "HostClock.h"
 #include "Input.h"
@@ -134,8 +134,8 @@ int32_t WordAt(const std::vector<uint8_t>& bytes, size_t offset) {
 }
 
 TEST(MatchDemo, ARecordingPlaysBackToTheSamePiecesRowsAndScores) {
-  CScratchFolder folder("demo");
-  const std::string path = folder.File("match.dem");
+  CTempFolder folder("demo");
+  const std::string path = folder.Path("match.dem");
   constexpr int kFrames = 900;
   std::vector<FrameState> recorded;
   std::vector<float> rates;
@@ -187,8 +187,8 @@ TEST(MatchDemo, ARecordingPlaysBackToTheSamePiecesRowsAndScores) {
 // Computer seats replay as well: their steering runs in the playback as it did in the recording
 // (it draws random numbers and keeps the targets), and the recorded outputs then replace its own.
 TEST(MatchDemo, ComputerSeatsPlayBackToTheSameGame) {
-  CScratchFolder folder("demo-cpu");
-  const std::string path = folder.File("computers.dem");
+  CTempFolder folder("demo-cpu");
+  const std::string path = folder.Path("computers.dem");
   constexpr int kFrames = 1200;
   std::vector<FrameState> recorded;
   {
@@ -223,8 +223,8 @@ TEST(MatchDemo, OnlyFreeMoveFramesOfTheMultiSeatMatchAreRecorded) {
   };
   const Row rows[] = {{"free moves, one to four seats", 1, 30}, {"cell steps", 6, 0}, {"one seat", 4, 0}};
   for (const Row& row : rows) {
-    CScratchFolder folder("demo");
-    const std::string path = folder.File("empty.dem");
+    CTempFolder folder("demo");
+    const std::string path = folder.Path("empty.dem");
     CMatchFixture fixture;
     fixture.Start(row.variant);
     ASSERT_EQ(StartDemoRecording(fixture.match(), path.c_str()), 1) << row.name;
@@ -243,7 +243,7 @@ class CDemoFileTest : public testing::Test {
   static constexpr float kLiveRate = 77.0f;
 
   void SetUp() override {
-    path_ = folder_.File("frames.dem");
+    path_ = folder_.Path("frames.dem");
     ASSERT_EQ(StartDemoRecording(match(), path_.c_str()), 1);
     for (int k = 0; k < kBlocks; ++k) {
       g_frameRate = 50.0f + static_cast<float>(k);
@@ -297,7 +297,7 @@ class CDemoFileTest : public testing::Test {
     return taken;
   }
 
-  CScratchFolder folder_{"demo"};
+  CTempFolder folder_{"demo"};
   CMatchFixture fixture_;
   std::string path_;
   std::vector<uint8_t> recorded_;
@@ -397,7 +397,7 @@ TEST_F(CDemoFileTest, ShortOversizedAndCorruptFilesEndThePlaybackCleanly) {
 // One demo at a time on the one file: a second start is refused and leaves the file as it was;
 // switches set by hand end the demo without a transfer.
 TEST_F(CDemoFileTest, RecordingAndPlaybackAtOnceAreRefused) {
-  const std::string other = folder_.File("other.dem");
+  const std::string other = folder_.Path("other.dem");
   ASSERT_EQ(StartDemoRecording(match(), other.c_str()), 1);
   EXPECT_EQ(StartDemoPlayback(match(), path_.c_str()), 0);
   EXPECT_EQ(StartDemoPlayback(match(), other.c_str()), 0);

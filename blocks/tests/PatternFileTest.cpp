@@ -8,7 +8,7 @@
 
 #include "BlocksTestSupport.h"
 #include "Display.h"
-#include "FileFixtureSupport.h"
+#include "TestFixtures.h"
 #include "HostFiles.h"
 #include "PatternFile.h"
 #include "Playfield.h"
@@ -174,7 +174,7 @@ TEST_F(PatternTest, MaskNeverTouchesTheLastTwentyColumns) {
 }
 
 TEST_F(PatternTest, CapturesARectangleAndSavesIt) {
-  CScratchFolder folder("pattern-capture");
+  CTempFolder folder("pattern-capture");
   for (int row = 0; row < 28; ++row)
     for (int column = 0; column < 14; ++column)
       field().Grid[row * kGridColumns + column] = (row * 14 + column) % 113;
@@ -189,7 +189,7 @@ TEST_F(PatternTest, CapturesARectangleAndSavesIt) {
   // Columns past the well are taken as the grid holds them.
   EXPECT_EQ(captured->cells[1 * kPatternSide + 5], At(field(), 21, 15));
 
-  const std::string path = folder.File("capture.pat");
+  const std::string path = folder.Path("capture.pat");
   ASSERT_EQ(SavePatternFile(captured.get(), path.c_str()), 1);
   const std::vector<uint8_t> bytes = ReadBytes(path);
   ASSERT_EQ(bytes.size(), static_cast<size_t>(kPatternFileSize));
@@ -231,8 +231,8 @@ TEST(PatternFileTest, TrimsAndDoublesRows) {
       {"doubling repeats each row", 2, 2, {1, 2, 3, 4}, 0, 1, 4, {1, 2, 1, 2, 3, 4, 3, 4}},
       {"trim before doubling", 2, 1, {1, 0}, 1, 1, 4, {0, 0, 0, 0}},
   };
-  CScratchFolder folder("pattern-load");
-  const std::string path = folder.File("p.pat");
+  CTempFolder folder("pattern-load");
+  const std::string path = folder.Path("p.pat");
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     const auto source = MakePattern(c.rows, c.columns, c.cells);
@@ -248,8 +248,8 @@ TEST(PatternFileTest, TrimsAndDoublesRows) {
 }
 
 TEST(PatternFileTest, ScaledLoadFillsTheLargeForm) {
-  CScratchFolder folder("pattern-scaled");
-  const std::string path = folder.File("full.pat");
+  CTempFolder folder("pattern-scaled");
+  const std::string path = folder.Path("full.pat");
   auto full =
       MakePattern(kPatternSide, kPatternSide, std::vector<int>(kPatternSide * kPatternSide, 8));
   full->layerFlag = 1;
@@ -312,8 +312,8 @@ TEST(PatternFileTest, RefusesDamagedFiles) {
       {"oversized", [](PatternRecord*) {}, kPatternFileSize + 1, 0},
       {"empty", [](PatternRecord*) {}, 0, 0},
   };
-  CScratchFolder folder("pattern-damage");
-  const std::string path = folder.File("bad.pat");
+  CTempFolder folder("pattern-damage");
+  const std::string path = folder.Path("bad.pat");
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto source = MakePattern(2, 2, {1, 2, 3, 4});
@@ -335,7 +335,7 @@ TEST(PatternFileTest, RefusesDamagedFiles) {
   }
 
   // A missing file is refused and not created.
-  const std::string missing = folder.File("missing.pat");
+  const std::string missing = folder.Path("missing.pat");
   auto record = MakePattern(1, 1, {1});
   EXPECT_EQ(LoadPatternFile(record.get(), missing.c_str(), 0, 0), 0);
   EXPECT_FALSE(HostFileExists(missing.c_str()));
@@ -343,8 +343,8 @@ TEST(PatternFileTest, RefusesDamagedFiles) {
 }
 
 TEST(PatternFileTest, FailedSaveKeepsTheOldFile) {
-  CScratchFolder folder("pattern-save");
-  const std::string path = folder.File("kept.pat");
+  CTempFolder folder("pattern-save");
+  const std::string path = folder.Path("kept.pat");
   const auto old = MakePattern(1, 1, {3});
   ASSERT_EQ(SavePatternFile(old.get(), path.c_str()), 1);
   BlockReplacingWrite(path);

@@ -6,7 +6,7 @@
 
 #include "BlocksTestSupport.h"
 #include "ControlBindings.h"
-#include "FileFixtureSupport.h"
+#include "TestFixtures.h"
 #include "HostBmp.h"
 #include "HostFiles.h"
 #include "HostSurface.h"
@@ -76,7 +76,7 @@ TEST_F(PiecePairTest, StartsWithItsStateWords) {
 }
 
 TEST_F(PiecePairTest, InitPutsTheFirstPieceIntoPlayAsOneCell) {
-  CScratchFolder folder("pair", true);
+  CTempFolder folder("pair", true);
   WriteMarkerPicture(12, 12, 24);
   auto pair = MakePair();
   ASSERT_EQ(pair->Init(), 1);
@@ -116,7 +116,7 @@ TEST_F(PiecePairTest, MarkerStaysBlankWithoutAUsablePicture) {
       {"missing", 0, 0, 24}, {"8-bit", 12, 12, 8}, {"too small", 10, 10, 24}};
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CScratchFolder folder("pair-blank", true);
+    CTempFolder folder("pair-blank", true);
     if (c.width) WriteMarkerPicture(c.width, c.height, c.bits);
     auto pair = MakePair();
     EXPECT_EQ(pair->Init(), 1);
@@ -132,7 +132,7 @@ TEST_F(PiecePairTest, MarkerStaysBlankWithoutAUsablePicture) {
 // A second set-up replaces the marker and the control record, and the pair frees both (the leak
 // check of the sanitizer build sees the record).
 TEST_F(PiecePairTest, InitTwiceAndTheDestructorLeakNothing) {
-  CScratchFolder folder("pair-twice", true);
+  CTempFolder folder("pair-twice", true);
   WriteMarkerPicture(12, 12, 24);
   const int before = HostLiveSurfaceCount();
   auto pair = MakePair();
@@ -147,7 +147,7 @@ TEST_F(PiecePairTest, InitTwiceAndTheDestructorLeakNothing) {
 }
 
 TEST_F(PiecePairTest, TheGeneratedMarkerIsARingOnSeeThrough) {
-  CScratchFolder folder("pair-art", true);
+  CTempFolder folder("pair-art", true);
   ASSERT_TRUE(HostMakeFolder("gfx"));
   ASSERT_EQ(WritePiecePairMarker("."), 1);
   auto pair = MakePair();

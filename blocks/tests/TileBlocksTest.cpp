@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FileFixtureSupport.h"
+#include "TestFixtures.h"
 #include "Playfield.h"
 
 namespace {
@@ -109,8 +109,8 @@ std::vector<int32_t> ReadWords(const std::string& path) {
 }
 
 TEST_F(TileBlockTest, TileMapHoldsEveryColumnOfEveryRow) {
-  CScratchFolder folder("tilemap");
-  const std::string path = folder.File("map.tm");
+  CTempFolder folder("tilemap");
+  const std::string path = folder.Path("map.tm");
   // A longer map first: the empty one written over it must not keep its tail.
   std::fill_n(field().Grid, 28 * kGridColumns, 4);
   ASSERT_EQ(field().SaveTileMap(path.c_str()), 1);
@@ -141,8 +141,8 @@ TEST_F(TileBlockTest, TileMapHoldsEveryColumnOfEveryRow) {
 }
 
 TEST_F(TileBlockTest, FailedTileMapSaveKeepsTheOldFile) {
-  CScratchFolder folder("tilemap-fail");
-  const std::string path = folder.File("map.tm");
+  CTempFolder folder("tilemap-fail");
+  const std::string path = folder.Path("map.tm");
   ASSERT_EQ(field().SaveTileMap(path.c_str()), 1);
   BlockReplacingWrite(path);
   field().Grid[0] = 9;

@@ -6,7 +6,7 @@
 #include "BlendSupport.h"
 #include "Blitters.h"
 #include "HostSurface.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "Random.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "Bitmap.h"
 #include "Display.h"
 #include "Log.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 
 namespace {
 

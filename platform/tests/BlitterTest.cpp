@@ -9,7 +9,7 @@
 #include "Display.h"
 #include "GameFlow.h"
 #include "HostSurface.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "Sprite.h"
 #include "Timing.h"
 

@@ -4,7 +4,7 @@
 #include "HostDisplay.h"
 #include "HostSurface.h"
 #include "Pixels.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 
 TEST(Display, OpensTheBackBufferAtEachDisplaySize) {
   const int sizes[3][2] = {{640, 480}, {800, 600}, {1024, 768}};

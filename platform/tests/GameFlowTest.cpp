@@ -7,7 +7,7 @@
 #include "Display.h"
 #include "GameFlow.h"
 #include "HostClock.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 
 namespace {
 

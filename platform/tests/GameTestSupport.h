@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Game.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 
 class CGameScene {
  public:

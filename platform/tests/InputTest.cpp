@@ -11,7 +11,7 @@
 #include "HostInput.h"
 #include "Input.h"
 #include "Log.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "GameFlow.h"
 #include "HostBlit.h"
 #include "LineLayout.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "Sprite.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "HostClock.h"
 #include "Log.h"
 #include "Music.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "Sound.h"
 
 namespace {

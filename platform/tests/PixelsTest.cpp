@@ -5,7 +5,7 @@
 
 #include "Display.h"
 #include "Pixels.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "HostFiles.h"
 #include "Log.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "RecordFile.h"
 
 namespace {

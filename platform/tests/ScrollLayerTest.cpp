@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Display.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "ScrollLayer.h"
 #include "SpriteFixtureSupport.h"
 

@@ -14,7 +14,7 @@
 #include "HostMusic.h"
 #include "Log.h"
 #include "Music.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "Sound.h"
 #include "WavWriter.h"
 

@@ -11,7 +11,7 @@
 #include "HostClock.h"
 #include "Log.h"
 #include "Music.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "Sound.h"
 #include "WaveFile.h"
 

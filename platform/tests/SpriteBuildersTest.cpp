@@ -8,7 +8,7 @@
 #include "Blitters.h"
 #include "Display.h"
 #include "Log.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "SpriteBuilders.h"
 #include "SpriteFixtureSupport.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Display.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "SpriteDrawing.h"
 #include "SpriteFixtureSupport.h"
 

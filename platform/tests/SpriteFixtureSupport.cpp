@@ -3,7 +3,7 @@
 #include "Bitmap.h"
 #include "Display.h"
 #include "HostBmp.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 
 uint16_t FixtureColour(int index) { return static_cast<uint16_t>(0x1082 + 0x0841 * index); }
 

@@ -6,7 +6,7 @@
 
 #include "Display.h"
 #include "GameFlow.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "Sprite.h"
 #include "SpriteFixtureSupport.h"
 #include "SpriteInstance.h"

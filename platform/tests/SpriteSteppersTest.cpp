@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameFlow.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "SpriteFixtureSupport.h"
 #include "SpriteSteppers.h"
 

@@ -10,7 +10,7 @@
 #include "HostBmp.h"
 #include "HostSurface.h"
 #include "Log.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "Sprite.h"
 
 namespace {

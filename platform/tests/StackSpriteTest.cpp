@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Display.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "SpriteFixtureSupport.h"
 #include "StackSprite.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "SurfaceFilters.h"
 
 namespace {

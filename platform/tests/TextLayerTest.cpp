@@ -11,7 +11,7 @@
 #include "Display.h"
 #include "HostText.h"
 #include "Pixels.h"
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 #include "Sprite.h"
 #include "TextEntryKeys.h"
 #include "TextLayer.h"

@@ -1,14 +1,23 @@
-#include "PlatformTestSupport.h"
+#include "TestFixtures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "Display.h"
+#include "GameFlow.h"
 #include "Host.h"
+#include "HostFiles.h"
+
+namespace fs = std::filesystem;
 
 CHeadlessDisplay::CHeadlessDisplay(int width, int height) {
   ok_ = HostInit(kHostHeadless) && InitDisplay(width, height, 16, 1);
+  g_drawRect = HostRect{0, 0, width, height};
+  g_frameRate = 60.0f;
+  g_smallGraphics = 0;
+  g_uiScale = static_cast<float>(width) / 800.0f;
 }
 
 CHeadlessDisplay::~CHeadlessDisplay() {
@@ -31,7 +40,8 @@ void SetPixel(HostSurface* surface, int x, int y, uint16_t value) {
 
 void FillPixels(HostSurface* surface, uint16_t value) {
   for (int y = 0; y < surface->height; ++y)
-    for (int x = 0; x < surface->width; ++x) SetPixel(surface, x, y, value);
+    for (int x = 0; x < surface->width; ++x) surface->pixels[static_cast<size_t>(y) * (surface->pitch / 2) + x] = value;
+  HostTouchSurface(surface);
 }
 
 void FillRandom(HostSurface* surface, uint32_t seed) {
@@ -52,22 +62,42 @@ std::vector<uint16_t> PixelsOf(const HostSurface* surface) {
   return out;
 }
 
-CTempFolder::CTempFolder() {
-  char pattern[] = "/tmp/varnholt-test-XXXXXX";
-  const char* made = mkdtemp(pattern);
+CTempFolder::CTempFolder(const char* tag, bool enter) {
+  std::string pattern = std::string("/tmp/varnholt-") + (tag ? tag : "test") + "-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back(0);
+  const char* made = mkdtemp(name.data());
   folder_ = made ? made : "/tmp";
+  if (enter && made) {
+    previous_ = HostCurrentFolder();
+    HostChangeFolder(folder_.c_str());
+  }
 }
 
 CTempFolder::~CTempFolder() {
+  if (!previous_.empty()) HostChangeFolder(previous_.c_str());
   std::error_code ignored;
-  if (folder_ != "/tmp") std::filesystem::remove_all(folder_, ignored);
+  if (folder_ != "/tmp") fs::remove_all(folder_, ignored);
+}
+
+std::vector<std::string> CTempFolder::Entries() const {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder_, ignored))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void WriteBytes(const std::string& path, const void* bytes, size_t size) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return;
+  if (size > 0) std::fwrite(bytes, 1, size, file);
+  std::fclose(file);
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return;
-  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  WriteBytes(path, bytes.data(), bytes.size());
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
@@ -79,3 +109,5 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
   std::fclose(file);
   return bytes;
 }
+
+void BlockReplacingWrite(const std::string& path) { fs::create_directories(path + ".tmp"); }
