@@ -87,19 +87,12 @@ int AlphaBlendSoftware(HostSurface* source, HostSurface* destination, int x, int
                        const HostRect* sourceRect, uint16_t alpha, uint16_t key, uint16_t format) {
   if (!source) return 0;
   const HostRect whole{0, 0, source->width, source->height};
-  BlendJob job;
-  const BeginBlendResult begun =
-      BeginBlend(source, destination, x, y, sourceRect ? *sourceRect : whole, alpha, key, format, &job);
-  if (begun != kBlendReady) return begun == kBlendNothing;
-  const int16_t alpha16 = static_cast<int16_t>(job.alpha);
-  for (int row = 0; row < job.height; ++row) {
-    const uint16_t* from = job.source + static_cast<size_t>(row) * job.sourceStride;
-    uint16_t* to = job.destination + static_cast<size_t>(row) * job.destinationStride;
-    if (job.format == 15)
-      BlendRow<15>(from, to, job.width, alpha16, job.key);
-    else
-      BlendRow<16>(from, to, job.width, alpha16, job.key);
-  }
-  EndBlend(&job);
-  return 1;
+  return RunBlend(source, destination, x, y, sourceRect ? *sourceRect : whole, alpha, key, format,
+                  [](int rowFormat, const uint16_t* from, uint16_t* to, int width, int16_t alpha16,
+                     uint16_t rowKey) {
+                    if (rowFormat == 15)
+                      BlendRow<15>(from, to, width, alpha16, rowKey);
+                    else
+                      BlendRow<16>(from, to, width, alpha16, rowKey);
+                  });
 }

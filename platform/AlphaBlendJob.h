@@ -4,6 +4,7 @@
 // The rule, per channel: D + floor((S - D) x a / 256) with a in 0..256.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,25 @@ BeginBlendResult BeginBlend(HostSurface* source, HostSurface* destination, int x
                             const HostRect& sourceRect, uint32_t alpha, uint16_t key, uint16_t format,
                             BlendJob* job);
 void EndBlend(BlendJob* job);
+
+// Begins the blend, runs the row blender over every row of the job with the 16-bit alpha and the
+// key, and ends it: 1 when the blend was drawn or had nothing to draw, 0 when it was refused. The
+// row blender is called as blendRow(format, from, to, width, alpha, key).
+template <typename RowBlender>
+int RunBlend(HostSurface* source, HostSurface* destination, int x, int y, const HostRect& sourceRect,
+             uint32_t alpha, uint16_t key, uint16_t format, RowBlender blendRow) {
+  BlendJob job;
+  const BeginBlendResult begun = BeginBlend(source, destination, x, y, sourceRect, alpha, key, format, &job);
+  if (begun != kBlendReady) return begun == kBlendNothing;
+  const int16_t alpha16 = static_cast<int16_t>(job.alpha);
+  for (int row = 0; row < job.height; ++row) {
+    const uint16_t* from = job.source + static_cast<size_t>(row) * job.sourceStride;
+    uint16_t* to = job.destination + static_cast<size_t>(row) * job.destinationStride;
+    blendRow(job.format, from, to, job.width, alpha16, job.key);
+  }
+  EndBlend(&job);
+  return 1;
+}
 
 // The rule in 16-bit arithmetic, in a form the compiler turns into vector code: each channel's
 // (S - D) x alpha fits in 16 signed bits, the arithmetic shift floors it, and adding the three

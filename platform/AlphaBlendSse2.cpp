@@ -66,19 +66,12 @@ void BlendRowVector(const uint16_t* source, uint16_t* destination, int width, in
 int AlphaBlendMmx(HostSurface* source, HostSurface* destination, int sl, int st, int sr, int sb, int x, int y,
                   int /*unused*/, uint16_t alpha, uint16_t key, uint16_t format) {
   if (!g_mmxAvailable) return 0;
-  BlendJob job;
-  const BeginBlendResult begun =
-      BeginBlend(source, destination, x, y, HostRect{sl, st, sr, sb}, alpha, key, format, &job);
-  if (begun != kBlendReady) return begun == kBlendNothing;
-  const int16_t alpha16 = static_cast<int16_t>(job.alpha);
-  for (int row = 0; row < job.height; ++row) {
-    const uint16_t* from = job.source + static_cast<size_t>(row) * job.sourceStride;
-    uint16_t* to = job.destination + static_cast<size_t>(row) * job.destinationStride;
-    if (job.format == 15)
-      BlendRowVector<15>(from, to, job.width, alpha16, job.key);
-    else
-      BlendRowVector<16>(from, to, job.width, alpha16, job.key);
-  }
-  EndBlend(&job);
-  return 1;
+  return RunBlend(source, destination, x, y, HostRect{sl, st, sr, sb}, alpha, key, format,
+                  [](int rowFormat, const uint16_t* from, uint16_t* to, int width, int16_t alpha16,
+                     uint16_t rowKey) {
+                    if (rowFormat == 15)
+                      BlendRowVector<15>(from, to, width, alpha16, rowKey);
+                    else
+                      BlendRowVector<16>(from, to, width, alpha16, rowKey);
+                  });
 }
