@@ -97,6 +97,19 @@ float RandomLife(int spread, int base) {
   return units + static_cast<float>(extra + base);
 }
 
+// Sets the pixel at row i, column j of the grid rising from rest: one draw is spent on the
+// sideways speed the design leaves at 0, then the upward speed; the life is the caller's.
+void LaunchRisingPixel(Particle& particle, int i, int j, int kind) {
+  particle.Alive = 1;
+  particle.X = static_cast<float>(j);
+  particle.Y = static_cast<float>(i);
+  particle.VX = 0.0f;
+  GameRandom();
+  particle.VY = RandomUnits() + kParticleRiseBias;
+  particle.Kind = kind;
+  particle.Age = 0.0f;
+}
+
 // The seconds one frame lasts; no time passes before the frame rate is known.
 float FrameStep() { return g_frameRate > 0.0f ? 1.0f / g_frameRate : 0.0f; }
 
@@ -315,14 +328,7 @@ int CParticleEffect::Explode(const Sprite* sprite, int kind, int density, int gr
           particle.Alive = 0;
           continue;
         }
-        particle.Alive = 1;
-        particle.X = static_cast<float>(j);
-        particle.Y = static_cast<float>(i);
-        particle.VX = 0.0f;
-        GameRandom();
-        particle.VY = RandomUnits() + kParticleRiseBias;
-        particle.Kind = 0;
-        particle.Age = 0.0f;
+        LaunchRisingPixel(particle, i, j, 0);
         particle.Life = RandomLife(30, 20);
       }
     }
@@ -339,14 +345,7 @@ int CParticleEffect::Explode(const Sprite* sprite, int kind, int density, int gr
           particle.Alive = 0;
           continue;
         }
-        particle.Alive = 1;
-        particle.X = static_cast<float>(j);
-        particle.Y = static_cast<float>(i);
-        particle.VX = 0.0f;
-        GameRandom();
-        particle.VY = RandomUnits() + kParticleRiseBias;
-        particle.Kind = 5;
-        particle.Age = 0.0f;
+        LaunchRisingPixel(particle, i, j, 5);
         particle.Life = RandomLife(50, 30);
         particle.HomeX = OriginX;
         particle.HomeY = OriginY;

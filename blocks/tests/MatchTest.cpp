@@ -1,7 +1,6 @@
 // The match object: loading the seats, the variant lists and the sprites, and the seat routines.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "Bitmap.h"
@@ -9,8 +8,6 @@
 #include "MatchArt.h"
 #include "MatchFixture.h"
 #include "MatchPictures.h"
-
-namespace fs = std::filesystem;
 
 TEST(MatchLoad, SeatsSpawnInColumnsOneAndSevenAndOnlySeatZeroPlays) {
   CMatchFixture fixture;
@@ -122,11 +119,9 @@ TEST(MatchLoad, MissingPicturesLeaveSeeThroughFramesAndStillLoad) {
 // The pictures the art generator draws are cut cell by cell: every frame shows exactly the pixels
 // inside its cell's border.
 TEST(MatchLoad, SpritesAreCutFromTheGeneratedSheetsCellByCell) {
-  const fs::path folder = fs::temp_directory_path() / "varnholt-match-art";
-  fs::create_directories(folder / "gfx");
-  ASSERT_EQ(WriteMatchArt(folder.string()), 1);
-  const std::string home = HostCurrentFolder();
-  ASSERT_TRUE(HostChangeFolder(folder.string().c_str()));
+  CTempFolder folder("match-art", true);
+  folder.MakeSubfolders({"gfx"});
+  ASSERT_EQ(WriteMatchArt(folder.folder()), 1);
   {
     CMatchFixture fixture;
     CBlockMatch& match = fixture.match();
@@ -178,8 +173,6 @@ TEST(MatchLoad, SpritesAreCutFromTheGeneratedSheetsCellByCell) {
               PixelAt(match.IconSprites[0].frames[0], 7, 7));
   }
   EXPECT_EQ(g_seatBadges[0], nullptr);  // the fixture released the sprites and the table
-  HostChangeFolder(home.c_str());
-  fs::remove_all(folder);
 }
 
 TEST(MatchSeats, AssignSeatsWithTwoSeatsRestoresEveryRecordAndPutsAwayStrayBadges) {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "Sound.h"
 #include "SoundArt.h"
 #include "SoundCues.h"
+#include "TestFixtures.h"
 #include "ThemeList.h"
 #include "WavWriter.h"
 #include "WaveFile.h"
@@ -31,27 +31,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string MakeTempFolder(const char* tag) {
-  std::random_device device;
-  const fs::path path =
-      fs::temp_directory_path() / (std::string("varnholt-") + tag + "-" + std::to_string(device()));
-  fs::create_directories(path / "sfx");
-  fs::create_directories(path / "music");
-  return path.string();
-}
-
-std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return bytes;
-  uint8_t buffer[4096];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  std::fclose(file);
-  return bytes;
-}
 
 // Sample n of the fixture is 100 + 10 n bytes long, so a slot's size tells which sample it holds.
 int FixtureLength(int sample) { return 100 + 10 * sample; }
@@ -73,7 +52,8 @@ class SoundCuesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     home_ = HostCurrentFolder();
-    folder_ = MakeTempFolder("cues");
+    temp_.MakeSubfolders({"sfx", "music"});
+    folder_ = temp_.folder();
     for (int sample = 0; sample < kCueSamples; ++sample)
       WriteFixtureSample(folder_ + "/" + kCueSampleFiles[sample], FixtureLength(sample));
     for (int piece = 0; piece < kMusicPieces; ++piece)
@@ -92,8 +72,6 @@ class SoundCuesTest : public ::testing::Test {
     CloseLogFile();
     HostShutdown();
     HostChangeFolder(home_.c_str());
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
   }
 
   void LoadAll() {
@@ -118,6 +96,7 @@ class SoundCuesTest : public ::testing::Test {
   static std::string Stop(int slot) { return "voice " + std::to_string(slot) + " stop"; }
   int* Word(int word) { return &settings_->SoundRequest[word]; }
 
+  CTempFolder temp_{"cues"};
   std::string home_, folder_;
   std::unique_ptr<CPlayfield> playfield_;
   GameSettings* settings_ = nullptr;
@@ -369,7 +348,9 @@ TEST_F(SoundCuesTest, AMissingPieceAsksForNothing) {
 // The generated samples: 8-bit mono at 11,025 Hz with no offset; one-shots begin and end in
 // silence; a loop's join steps no further than the samples beside it do.
 TEST(GeneratedSoundArt, SamplesAreCleanAndLoopsJoinWithoutAClick) {
-  const std::string folder = MakeTempFolder("sfxart");
+  CTempFolder temp("sfxart");
+  temp.MakeSubfolders({"sfx"});
+  const std::string& folder = temp.folder();
   ASSERT_EQ(WriteAllSoundArt(folder), 1);
   std::vector<std::pair<std::string, int>> files;
   for (int sample = 0; sample < kCueSamples; ++sample)
@@ -382,7 +363,7 @@ TEST(GeneratedSoundArt, SamplesAreCleanAndLoopsJoinWithoutAClick) {
   ASSERT_GE(files.size(), static_cast<size_t>(kCueSamples + 1));
   for (const auto& [name, looped] : files) {
     SCOPED_TRACE(name);
-    const std::vector<uint8_t> bytes = ReadFileBytes(folder + "/" + name);
+    const std::vector<uint8_t> bytes = ReadBytes(folder + "/" + name);
     WaveFile wave{};
     const char* reason = nullptr;
     ASSERT_EQ(ParseWaveFile(bytes.data(), bytes.size(), &wave, &reason), 1) << reason;
@@ -413,19 +394,19 @@ TEST(GeneratedSoundArt, SamplesAreCleanAndLoopsJoinWithoutAClick) {
   }
   // The same bytes on every run.
   EXPECT_EQ(SynthesiseCueSample(kCueWindLoop), SynthesiseCueSample(kCueWindLoop));
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
 }
 
 // The generated music: well-formed format-1 files of more than a minute with drums on channel 10,
 // which the music layer loads.
 TEST(GeneratedMusicArt, PiecesAreLongWellFormedMidiFiles) {
-  const std::string folder = MakeTempFolder("musicart");
+  CTempFolder temp("musicart");
+  temp.MakeSubfolders({"sfx", "music"});
+  const std::string& folder = temp.folder();
   std::string error;
   ASSERT_EQ(WriteAllMusicArt(folder, &error), 1) << error;
   for (int piece = 0; piece < kMusicPieces; ++piece) {
     SCOPED_TRACE(kMusicPieceFiles[piece]);
-    const std::vector<uint8_t> bytes = ReadFileBytes(folder + "/" + kMusicPieceFiles[piece]);
+    const std::vector<uint8_t> bytes = ReadBytes(folder + "/" + kMusicPieceFiles[piece]);
     int64_t micros = 0;
     const char* reason = nullptr;
     ASSERT_EQ(HostMidiFileLength(bytes.data(), bytes.size(), &micros, &reason), 1) << reason;
@@ -457,8 +438,6 @@ TEST(GeneratedMusicArt, PiecesAreLongWellFormedMidiFiles) {
   ShutdownSound();
   HostShutdown();
   HostChangeFolder(home.c_str());
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
 }
 
 }  // namespace

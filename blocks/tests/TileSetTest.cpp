@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -25,14 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string MakeTempFolder(const char* tag) {
-  std::random_device device;
-  const fs::path path =
-      fs::temp_directory_path() / (std::string("varnholt-") + tag + "-" + std::to_string(device()));
-  fs::create_directories(path / "gfx");
-  return path.string();
-}
 
 // A colour that tells the pixel's place in its 120 x 100 cell: the BMP loader keeps it exactly.
 struct Rgb8 {
@@ -117,18 +108,17 @@ std::vector<TileCut> AllCuts(int t) {
 // The generated art, made once per test program on first use (only the sets asked for).
 class CGeneratedArt {
  public:
-  ~CGeneratedArt() {
-    std::error_code ignored;
-    if (!folder_.empty()) fs::remove_all(folder_, ignored);
-  }
   const std::string& Folder(int set) {
-    if (folder_.empty()) folder_ = MakeTempFolder("tileart");
-    if (!written_[set]) written_[set] = WriteTileSetArt(folder_, set);
-    return folder_;
+    if (!folder_) {
+      folder_ = std::make_unique<CTempFolder>("tileart");
+      folder_->MakeSubfolders({"gfx"});
+    }
+    if (!written_[set]) written_[set] = WriteTileSetArt(folder_->folder(), set);
+    return folder_->folder();
   }
 
  private:
-  std::string folder_;
+  std::unique_ptr<CTempFolder> folder_;
   int written_[kBuiltInTileSetCount] = {};
 };
 CGeneratedArt g_art;
@@ -137,7 +127,9 @@ class TileSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     home_ = HostCurrentFolder();
-    fixtureFolder_ = MakeTempFolder("tilefix");
+    fixtureTemp_ = std::make_unique<CTempFolder>("tilefix");
+    fixtureTemp_->MakeSubfolders({"gfx"});
+    fixtureFolder_ = fixtureTemp_->folder();
     ASSERT_TRUE(display_.ok());
     FillTileSetCatalogue();
     g_smallGraphics = 0;
@@ -150,8 +142,7 @@ class TileSetTest : public ::testing::Test {
     FreeBitmapPixels(&g_sharedBitmap);
     CloseLogFile();
     HostChangeFolder(home_.c_str());
-    std::error_code ignored;
-    fs::remove_all(fixtureFolder_, ignored);
+    fixtureTemp_.reset();
     FillTileSetCatalogue();
     g_smallGraphics = 0;
   }
@@ -187,6 +178,7 @@ class TileSetTest : public ::testing::Test {
 
   CHeadlessDisplay display_;
   std::unique_ptr<CPlayfield> playfield_;
+  std::unique_ptr<CTempFolder> fixtureTemp_;
   std::string home_, fixtureFolder_, logPath_;
 };
 

@@ -80,6 +80,11 @@ CTempFolder::~CTempFolder() {
   if (folder_ != "/tmp") fs::remove_all(folder_, ignored);
 }
 
+void CTempFolder::MakeSubfolders(std::initializer_list<const char*> names) const {
+  std::error_code ignored;
+  for (const char* name : names) fs::create_directories(Path(name), ignored);
+}
+
 std::vector<std::string> CTempFolder::Entries() const {
   std::vector<std::string> names;
   std::error_code ignored;

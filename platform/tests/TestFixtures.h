@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class CTempFolder {
   CTempFolder(const CTempFolder&) = delete;
   CTempFolder& operator=(const CTempFolder&) = delete;
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+  // Makes the named folders inside this one (for art laid out as in the game folder).
+  void MakeSubfolders(std::initializer_list<const char*> names) const;
   const std::string& folder() const { return folder_; }
   // The names of the entries in the folder, sorted.
   std::vector<std::string> Entries() const;
