@@ -79,6 +79,11 @@ constexpr int kCornerOrders[3][2][4] = {
 };
 
 int RandomSign() { return GameRandom() % 2 == 0 ? 1 : -1; }
+
+// A sideways speed of h units, to the left or the right by the next draw (so after h's own draw).
+float SidewaysSpeed(int h) {
+  return static_cast<float>(h) * kParticleUnit * static_cast<float>(RandomSign());
+}
 int FlippedRandomSign() { return GameRandom() % 2 == 0 ? -1 : 1; }
 
 // rand() % n with the draw made even when n cannot divide.
@@ -503,7 +508,7 @@ void CParticleEffect::RespawnEmitter(Particle& particle, int limit, int boost, i
   switch (Type) {
     case 10: {
       const int h = GameRandom() % 250;
-      float vx = static_cast<float>(h) * kParticleUnit * static_cast<float>(RandomSign());
+      float vx = SidewaysSpeed(h);
       if (vx < kFountainSideThreshold) vx *= kFountainSideFactor;
       particle.VX = vx;
       const int upward = GameRandom() % 1000 == 0 ? 1 : -1;
@@ -532,7 +537,7 @@ void CParticleEffect::RespawnEmitter(Particle& particle, int limit, int boost, i
       break;
     case 13: {
       const int h = GameRandom() % 50;
-      particle.VX = static_cast<float>(h) * kParticleUnit * static_cast<float>(RandomSign());
+      particle.VX = SidewaysSpeed(h);
       const int m = boost != 0 ? GameRandom() % 600 + 300 : RandomBelow(p + 20) + 80;
       particle.VY = -(static_cast<float>(m) * kParticleSpeed);
       particle.Life = RandomLife(q + 10, 5);
@@ -540,7 +545,7 @@ void CParticleEffect::RespawnEmitter(Particle& particle, int limit, int boost, i
     }
     case 14: {
       const int h = boost != 0 ? GameRandom() % 400 + 10 : GameRandom() % 100 + 20;
-      particle.VX = static_cast<float>(h) * kParticleUnit * static_cast<float>(RandomSign());
+      particle.VX = SidewaysSpeed(h);
       const int m =
           (boost != 0 || amount != 0) ? GameRandom() % 400 + 250 : GameRandom() % 250 + 10;
       particle.VY = -(static_cast<float>(m) * kParticleSpeed);
@@ -650,7 +655,7 @@ void CParticleEffect::RespawnStream(Particle& particle, int shape, int boost, in
   switch (Type) {
     case 20: {
       const int h = GameRandom() % 150;
-      float vx = static_cast<float>(h) * kParticleUnit * static_cast<float>(RandomSign());
+      float vx = SidewaysSpeed(h);
       if (vx < kRibbonSideThreshold) vx *= kRibbonSideFactor;
       particle.VX = vx;
       const int upward = GameRandom() % 1000 == 0 ? 1 : -1;
@@ -667,7 +672,7 @@ void CParticleEffect::RespawnStream(Particle& particle, int shape, int boost, in
       break;
     case 23: {
       const int h = GameRandom() % 50;
-      particle.VX = static_cast<float>(h) * kParticleUnit * static_cast<float>(RandomSign());
+      particle.VX = SidewaysSpeed(h);
       const int m = boost != 0 ? GameRandom() % 600 + 300 : GameRandom() % 600 + 100;
       particle.VY = -(static_cast<float>(m) * kParticleSpeed);
       particle.Kind = 23;
@@ -676,7 +681,7 @@ void CParticleEffect::RespawnStream(Particle& particle, int shape, int boost, in
     }
     case 24: {
       const int h = boost != 0 ? GameRandom() % 400 + 10 : GameRandom() % 100 + 20;
-      particle.VX = static_cast<float>(h) * kParticleUnit * static_cast<float>(RandomSign());
+      particle.VX = SidewaysSpeed(h);
       const int m = boost != 0 ? GameRandom() % 400 + 250 : GameRandom() % 150 + 150;
       particle.VY = -(static_cast<float>(m) * kParticleSpeed);
       particle.Kind = 24;
@@ -685,7 +690,7 @@ void CParticleEffect::RespawnStream(Particle& particle, int shape, int boost, in
     }
     case 30: {
       const int h = GameRandom() % 100;
-      particle.VX = static_cast<float>(h) * kParticleUnit * static_cast<float>(RandomSign());
+      particle.VX = SidewaysSpeed(h);
       particle.VY = static_cast<float>(GameRandom() % 150) * kParticleSpeed;
       particle.Kind = 12;
       particle.Life = RandomLife(50, 10);

@@ -1,5 +1,7 @@
 #include "BlocksTestSupport.h"
 
+#include <cstring>
+
 #include "Display.h"
 #include "GameFlow.h"
 #include "Host.h"
@@ -50,4 +52,22 @@ int CFramedTarget::CanariesIntact() const {
 
 uint16_t CFramedTarget::At(int x, int y) const {
   return buffer_[static_cast<size_t>(y + margin_) * stride_ + x + margin_];
+}
+
+int At(const CPlayfield& field, int row, int column) { return field.Grid[row * kGridColumns + column]; }
+
+SpriteInstance& Record(int row, int column) { return g_cellSprites[row * kGridColumns + column]; }
+
+int Occupied(const CPlayfield& field) {
+  int count = 0;
+  for (int index = 0; index < kGridCells; ++index) count += field.Grid[index] != 0;
+  return count;
+}
+
+std::unique_ptr<CPlayfield> MakeGridField() {
+  auto field = std::make_unique<CPlayfield>();
+  field->Rows = 28;
+  field->Columns = 14;
+  std::memset(g_cellSprites, 0, sizeof g_cellSprites);
+  return field;
 }

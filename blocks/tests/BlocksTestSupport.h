@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "HostSurface.h"
+#include "Playfield.h"
 #include "Sprite.h"
 #include "TestFixtures.h"
 
@@ -32,3 +34,11 @@ class CFramedTarget {
   std::vector<uint16_t> buffer_;
   HostSurface surface_;
 };
+
+// Grid tests: the value at (row, column) of the grid, that cell's record, and how many cells hold a
+// tile.
+int At(const CPlayfield& field, int row, int column);
+SpriteInstance& Record(int row, int column);
+int Occupied(const CPlayfield& field);
+// A playfield for grid tests: the standard 28 x 14 well, with every cell record cleared.
+std::unique_ptr<CPlayfield> MakeGridField();

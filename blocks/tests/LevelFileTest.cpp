@@ -52,15 +52,6 @@ T ReadAt(const std::vector<uint8_t>& bytes, size_t offset) {
   return value;
 }
 
-int At(const CPlayfield& field, int row, int column) {
-  return field.Grid[row * kGridColumns + column];
-}
-SpriteInstance& Record(int row, int column) { return g_cellSprites[row * kGridColumns + column]; }
-int Occupied(const CPlayfield& field) {
-  int count = 0;
-  for (int index = 0; index < kGridCells; ++index) count += field.Grid[index] != 0;
-  return count;
-}
 
 class LevelTest : public ::testing::Test {
  protected:

@@ -31,19 +31,9 @@ std::unique_ptr<PatternRecord> MakePattern(int rows, int columns, const std::vec
   return pattern;
 }
 
-int At(const CPlayfield& field, int row, int column) {
-  return field.Grid[row * kGridColumns + column];
-}
-SpriteInstance& Record(int row, int column) { return g_cellSprites[row * kGridColumns + column]; }
-
 class PatternTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    field_ = std::make_unique<CPlayfield>();
-    field_->Rows = 28;
-    field_->Columns = 14;
-    std::memset(g_cellSprites, 0, sizeof g_cellSprites);
-  }
+  void SetUp() override { field_ = MakeGridField(); }
   CPlayfield& field() { return *field_; }
   std::unique_ptr<CPlayfield> field_;
 };
@@ -280,8 +270,7 @@ TEST(PatternFileTest, ScaledLoadFillsTheLargeForm) {
   }
 
   // The large form stamps like the small one, cut to the well.
-  auto field = std::make_unique<CPlayfield>();
-  std::memset(g_cellSprites, 0, sizeof g_cellSprites);
+  auto field = MakeGridField();
   LoadPatternFileScaled(large.get(), path.c_str(), 0, 2);
   large->fillMode = kPatternOwnValues;
   field->PlaceLargePattern(large.get(), 0, 0, 0, 0, 0, 0);

@@ -5,37 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "BlocksTestSupport.h"
 #include "TestFixtures.h"
 #include "Playfield.h"
 
 namespace {
 
-int At(const CPlayfield& field, int row, int column) {
-  return field.Grid[row * kGridColumns + column];
-}
-SpriteInstance& Record(int row, int column) { return g_cellSprites[row * kGridColumns + column]; }
-
 class TileBlockTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    field_ = std::make_unique<CPlayfield>();
-    field_->Rows = 28;
-    field_->Columns = 14;
-    std::memset(g_cellSprites, 0, sizeof g_cellSprites);
-  }
+  void SetUp() override { field_ = MakeGridField(); }
   CPlayfield& field() { return *field_; }
-  int Occupied() const {
-    int count = 0;
-    for (int index = 0; index < kGridCells; ++index) count += field_->Grid[index] != 0;
-    return count;
-  }
   std::unique_ptr<CPlayfield> field_;
 };
 
 TEST_F(TileBlockTest, HollowBlockStampsOnlyItsBorder) {
   field().Grid[11 * kGridColumns + 5] = 99;
   field().StampTileBlock(10, 4, 4, 3, 20, 1, 0, 0);
-  EXPECT_EQ(Occupied(), 11);  // ten border cells and the untouched inner one
+  EXPECT_EQ(Occupied(field()), 11);  // ten border cells and the untouched inner one
   EXPECT_EQ(At(field(), 11, 5), 99);
   EXPECT_EQ(At(field(), 11, 6), 0);
   for (int column = 4; column < 8; ++column) {
@@ -80,7 +66,7 @@ TEST_F(TileBlockTest, BlocksAreCutToTheWellAndEdgeCellsStartAnew) {
     SCOPED_TRACE(c.name);
     SetUp();
     field().StampTileBlock(c.row, c.column, c.columns, c.rows, 2, 0, 0, 0);
-    EXPECT_EQ(Occupied(), c.stamped);
+    EXPECT_EQ(Occupied(field()), c.stamped);
     for (int row = 0; row < kGridRows; ++row) EXPECT_EQ(At(field(), row, 14), 0);
   }
   // The cells on the well's edge continue nothing outside it: not the stale variant of the record
