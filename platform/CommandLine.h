@@ -17,6 +17,7 @@ struct ProgramOptions {
   int variant = 0;         // the match variant the match screen starts
   std::string recordDemo;  // the demo file the first match records into
   std::string playDemo;    // the demo file the first match plays back (not with recordDemo)
+  int screen = -1;         // the screen opened right after the start-up; -1: the usual first screen
 };
 
 // Fills the options from the arguments (argv[0] is the program). 0 with a reason in `error` for

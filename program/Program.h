@@ -21,6 +21,11 @@ CBlockMatch* MainMatch();
 
 // The screen table of the program: one row per screen code.
 void InstallScreenTable();
+// Opens screen `code` as the page that normally opens it would (its request, its layout, its
+// screen code), for --screen; 0 when no screen is served at that code (nothing changed).
+int OpenScreenDirectly(int code);
+// The codes OpenScreenDirectly serves, for the refusal's message.
+const char* DirectScreenCodes();
 
 // The stage the well stands on: the dark background and the well's floor, cell lines and rim where
 // the main playfield's scrolled view puts them. The match screen draws it before the pieces (on

@@ -198,6 +198,11 @@ int StartupGame(const ProgramOptions& options) {
   *g_screenMode = 1;
   AskMatchStart(options.variant);
   AskMatchDemo(options.recordDemo, options.playDemo);
+  if (options.screen >= 0 && !OpenScreenDirectly(options.screen)) {
+    std::fprintf(stderr, "varnholt: --screen %d: no screen is served at that code (served: %s)\n",
+                 options.screen, DirectScreenCodes());
+    return 0;
+  }
   ResetFrameClock();
   return 1;
 }

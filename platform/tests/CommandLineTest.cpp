@@ -22,11 +22,12 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults.headless, 0);
   EXPECT_EQ(defaults.frames, -1);
   EXPECT_EQ(defaults.variant, 0);
+  EXPECT_EQ(defaults.screen, -1);
 
   ProgramOptions options;
   ASSERT_EQ(Parse({"--display", "2", "--fullscreen", "--headless", "--frames", "3", "--screenshot",
                    "out.bmp", "--seed", "77", "--game-dir", "/tmp/g", "--script", "s.txt", "--variant", "22",
-                   "--record-demo", "match.dem"},
+                   "--record-demo", "match.dem", "--screen", "12"},
                   &options),
             1);
   EXPECT_EQ(options.displayMode, 2);
@@ -41,6 +42,7 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(options.variant, 22);
   EXPECT_EQ(options.recordDemo, "match.dem");
   EXPECT_EQ(options.playDemo, "");
+  EXPECT_EQ(options.screen, 12);
 
   ProgramOptions playing;
   ASSERT_EQ(Parse({"--play-demo", "match.dem"}, &playing), 1);
@@ -54,6 +56,7 @@ TEST(CommandLine, RefusesBadValues) {
       {"--frames", "-2"},  {"--seed", "1e3"},   {"--screenshot"},     {"--game-dir", ""},
       {"--what"},          {"--display", "1x"},  {"--variant"},        {"--variant", "-1"},
       {"--variant", "x"},  {"--variant", "100000"}, {"--record-demo"},  {"--play-demo", ""},
+      {"--screen"},        {"--screen", "-1"},   {"--screen", "x"},
       // One demo at a time, even on two files.
       {"--record-demo", "a.dem", "--play-demo", "b.dem"},
   };

@@ -39,6 +39,12 @@ case "$mode" in
     grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display: $(cat "$work/game/varnholt.log")"
     # A bad option is refused with a reason.
     if "$program" --display 5 2>/dev/null; then fail "--display 5 was accepted"; fi
+    # --screen opens a served screen, and refuses a code that nothing serves.
+    "$program" --headless --frames 3 --screen 1 --game-dir "$work/game" || fail "--screen 1 was refused"
+    if "$program" --headless --frames 3 --screen 9999 --game-dir "$work/game" 2>"$work/refusal"; then
+      fail "--screen 9999 was accepted"
+    fi
+    grep -q "no screen is served" "$work/refusal" || fail "--screen 9999 gave no reason"
     ;;
   window)
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: skipped"; exit 77; }

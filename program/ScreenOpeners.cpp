@@ -1,0 +1,40 @@
+#include <string>
+
+#include "GameFlow.h"
+#include "Program.h"
+
+// What opens each screen when --screen names it: the same steps the page that normally opens it
+// takes first (its request, its layout), then its screen code. One row per screen; a screen joins
+// the table when it is built.
+namespace {
+
+struct ScreenOpener {
+  int code;
+  void (*open)();  // the opener's own steps before the screen code is written; may be null
+};
+
+const ScreenOpener kOpeners[] = {
+    {1, nullptr},  // the falling-block match of --variant (the start-up asked for it)
+};
+
+}  // namespace
+
+int OpenScreenDirectly(int code) {
+  for (const ScreenOpener& opener : kOpeners) {
+    if (opener.code != code) continue;
+    if (opener.open) opener.open();
+    *g_screenMode = code;
+    return 1;
+  }
+  return 0;
+}
+
+const char* DirectScreenCodes() {
+  static std::string codes;
+  codes.clear();
+  for (const ScreenOpener& opener : kOpeners) {
+    if (!codes.empty()) codes += ", ";
+    codes += std::to_string(opener.code);
+  }
+  return codes.c_str();
+}
