@@ -154,6 +154,7 @@ TEST(MasterMerge, TimeTrialKeyPassAndWalk) {
       {"a time that is not a number is passed over", full, {{"N", kNaN, 11}}, unchanged},
       {"empty rows bar nobody", {{"A", 10, 1}, {"B", 20, 2}, {"C", 30, 3}}, {{"New", 40, 0}},
        {{"A", 10}, {"B", 20}, {"C", 30}, {"New", 40}}},
+      {"empty rows bar no nameless entry", {{"A", 10, 1}}, {{"", 40, 0}}, {{"A", 10}, {"", 40}}},
       {"an empty row is taken by the first real time", {{"A", 10, 1}}, {{"N", 90, 2}, {"O", 80, 3}},
        {{"A", 10}, {"O", 80}, {"N", 90}}},
       {"only the first row of a player is replaced", {{"K", 30, 7}, {"A", 35, 1}, {"K", 60, 7}},
@@ -187,7 +188,7 @@ TEST(MasterMerge, TimeTrialKeyPassAndWalk) {
     std::vector<std::pair<std::string, float>> rows;
     for (int r = 0; r < 10; ++r) {
       const HighScoreRecord& row = trial[t * 10 + r];
-      if (row.name[0]) rows.emplace_back(row.name, row.stats.lockSeconds);
+      if (row.stats.lockSeconds != 0) rows.emplace_back(row.name, row.stats.lockSeconds);
     }
     EXPECT_EQ(rows, cases[t].after);
   }
@@ -316,6 +317,7 @@ TEST(MasterMerge, UntrustedMasterRows) {
   EXPECT_EQ(Merge(*master), 1);
   const std::vector<HighScoreRecord> main = ReadList(kListMainSet1);
   EXPECT_EQ(std::string(main[10].name), std::string(255, 'X'));
+  EXPECT_EQ(FileBytes(kMainListFile).at(10 * sizeof(HighScoreRecord) + 255), 0);  // as stored
   EXPECT_EQ(main[20].name[0], 0);
   EXPECT_EQ(main[60].name[0], 0);
   EXPECT_FALSE(fs::exists("hs/StatsB.vho"));
@@ -382,6 +384,12 @@ TEST(MasterMerge, AFailedMergeLeavesEachFileAsItWasOrFullyMerged) {
       {"a level file whose write fails", [] { BlockReplacingWrite("bo_level3.bol"); }, levels3and4},
       {"the set-1 list's write fails", [] { BlockReplacingWrite("hs/HighScore.vho"); }, fromSet1},
       {"a statistics file's write fails", [] { BlockReplacingWrite("hs/StatsB.vho"); }, fromStats1},
+      {"a statistics file that cannot be read",
+       [] {
+         fs::remove("hs/StatsB.vho");
+         fs::create_directory("hs/StatsB.vho");
+       },
+       fromSet1},
       {"a list that cannot be read",
        [] {
          fs::remove("hs/HighScoreTr.vho");
