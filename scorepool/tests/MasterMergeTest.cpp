@@ -155,6 +155,8 @@ TEST(MasterMerge, TimeTrialKeyPassAndWalk) {
       {"empty rows bar nobody", {{"A", 10, 1}, {"B", 20, 2}, {"C", 30, 3}}, {{"New", 40, 0}},
        {{"A", 10}, {"B", 20}, {"C", 30}, {"New", 40}}},
       {"empty rows bar no nameless entry", {{"A", 10, 1}}, {{"", 40, 0}}, {{"A", 10}, {"", 40}}},
+      {"a time of 0.1f is a result, not an empty row", {{"A", 0.1f, 1}}, {{"B", 50, 2}},
+       {{"A", 0.1f}, {"B", 50}}},
       {"an empty row is taken by the first real time", {{"A", 10, 1}}, {{"N", 90, 2}, {"O", 80, 3}},
        {{"A", 10}, {"O", 80}, {"N", 90}}},
       {"only the first row of a player is replaced", {{"K", 30, 7}, {"A", 35, 1}, {"K", 60, 7}},
