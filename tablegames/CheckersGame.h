@@ -240,5 +240,8 @@ class CCheckersGame {
 
 // The side's name on the screen ("Ivory" for side 1, "Crimson" for side 2).
 const char* CheckersSideName(int side);
+// The search's advance term for a piece d rows on from its side of a board of `rows` rows: 0 for
+// d <= 0, else rows - d + 4, or rows / 2 - (rows - d + 4) + 5 where that falls below rows / 2.
+int CheckersAdvanceTerm(int rows, int d);
 // The heading of the side's men: side 1's head up (1), side 2's down (2).
 constexpr int CheckersManHeading(int side) { return side == 1 ? 1 : 2; }

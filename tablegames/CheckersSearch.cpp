@@ -77,6 +77,12 @@ struct AppliedMove {
 
 }  // namespace
 
+int CheckersAdvanceTerm(int rows, int d) {
+  if (d <= 0) return 0;
+  const int term = rows - d + 4;
+  return term >= rows / 2 ? term : rows / 2 - term + 5;
+}
+
 void CCheckersGame::InitMoveRecord(CheckersMove* record) {
   record->steps = new CheckersStep[kCheckersPathSquares]();
   record->captures = new CheckersCapture[kCheckersPathSquares]();
@@ -213,7 +219,7 @@ int CCheckersGame::EvaluateOwnMove(const CheckersMove& move, int slot) {
   ApplyPath(*this, &applied);
 
   // The advance term: d counts the rows the piece has come from its own side (a king by its
-  // heading); the term is R - d + 4, or the second branch when that falls below half the board.
+  // heading, a king heading up counting none).
   const SpriteInstance& piece = Cell(applied.toColumn, applied.toRow);
   const int rows = Rows(), landing = applied.toRow;
   int d = 0;
@@ -223,10 +229,7 @@ int CCheckersGame::EvaluateOwnMove(const CheckersMove& move, int slot) {
     d = rows - landing - 1;
   else if (!piece.ownerA && applied.mover == 2)
     d = landing;
-  if (d > 0) {
-    const int term = rows - d + 4;
-    score += term >= rows / 2 ? term : rows / 2 - term + 5;
-  }
+  score += CheckersAdvanceTerm(rows, d);
 
   // The look-ahead: an opponent that can capture afterwards costs; otherwise a little luck.
   const int replies = LookAheadReplies();
