@@ -1,4 +1,4 @@
-// A checkers game for the tests: a headless 800 x 600 display, the main playfield, the game object
+// A checkers game for the tests: a headless display (800 x 600 unless told), the main playfield, the game object
 // and an unloaded match on the heap (the game reaches the first two through the third), and the
 // game with both sides played by hand, its random draws scripted (an empty script draws 0), its
 // pictures and records made by a first NewGame. Helpers lay out positions and move the pointer.
@@ -32,8 +32,10 @@ class CCheckersFixture {
   CHeadlessDisplay display_;
 
  public:
-  explicit CCheckersFixture(int setup = kSetupClassic, int board = kBoardEightByEight)
-      : playfield_(std::make_unique<CPlayfield>()),
+  explicit CCheckersFixture(int setup = kSetupClassic, int board = kBoardEightByEight, int width = 800,
+                            int height = 600)
+      : display_(width, height),
+        playfield_(std::make_unique<CPlayfield>()),
         game_(std::make_unique<CGame>()),
         match_(std::make_unique<CBlockMatch>()),
         checkers_(std::make_unique<CCheckersGame>()) {
@@ -57,6 +59,7 @@ class CCheckersFixture {
 
   CCheckersGame& game() { return *checkers_; }
   CPlayfield& playfield() { return *playfield_; }
+  CGame& object() { return *game_; }
   CBlockMatch& match() { return *match_; }
   int displayOk() const { return display_.ok(); }
 

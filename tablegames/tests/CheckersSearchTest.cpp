@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CheckersFixture.h"
+#include "HostBmp.h"
 #include "Random.h"
 
 namespace {
@@ -178,6 +179,38 @@ TEST(CheckersSearch, TwoComputersPlayAGameToItsEndAndStartTheNext) {
     EXPECT_EQ(g.decided, 0) << "the next game did not start";
     EXPECT_EQ(g.fullMoves, 0);
   }
+}
+
+// The screenshots for people to look at: each board in the middle of a game of two computers, at
+// 640 x 480, 800 x 600 and 1024 x 768, with side 1's next move shown as a path and the pointer on
+// its end. Run from the game folder (it loads gfx/) with --gtest_also_run_disabled_tests; it writes
+// checkers-<board>-<width>.bmp there.
+TEST(CheckersPicture, DISABLED_BothBoardsInMidGame) {
+  const int sizes[][2] = {{640, 480}, {800, 600}, {1024, 768}};
+  for (int board : {kBoardEightByEight, kBoardSixByFive})
+    for (const auto& size : sizes) {
+      CCheckersFixture f(board == kBoardSixByFive ? kSetupKings : kSetupClassic, board, size[0], size[1]);
+      CCheckersGame& g = f.game();
+      f.object().LoadUiGraphics();
+      SeedGameRandom(5);
+      g.random = GameRandom;
+      g.computerPlayers = 2;
+      g.NewGame(1);
+      g_frameRate = 10.0f;
+      for (int frame = 0; frame < 5000 && (g.fullMoves < 6 || g.sideToMove != 1 || g.decided); ++frame) g.Frame();
+      g.computerPlayers = 1;
+      g_frameRate = 60.0f;
+      ASSERT_EQ(g.ComputerMove(), 1);
+      g.selection = 1;
+      const CheckersStep& end = g.steps[g.PathEnd()];
+      f.PointAt(end.x + g.squareSize / 2, end.y + g.squareSize / 2);
+      g.Frame();
+      char name[64];
+      std::snprintf(name, sizeof name, "checkers-%s-%d.bmp", board == kBoardSixByFive ? "6x5" : "8x8", size[0]);
+      EXPECT_EQ(HostWriteSurfaceBmp(name, g_backBuffer), 1);
+      f.object().ReleaseUiSurfaces();
+      f.object().ReleasePointerSurfaces();
+    }
 }
 
 }  // namespace
