@@ -48,10 +48,8 @@ int HoveredEntry() {
   return -1;
 }
 
-}  // namespace
-
-namespace {
-
+// The side panel: the menu box with the entries, the pieces left and the moves between them, and
+// below it the box with the wins and the status.
 void DrawSidePanel(CCheckersGame& game) {
   CGame* object = game.Game();
   if (!object) return;

@@ -25,6 +25,7 @@ struct RuleCase {
 constexpr int U = kStepUp, D = kStepDown, L = kStepLeft, R = kStepRight;
 
 const RuleCase kRules[] = {
+    {"no capture is forced", {{2, 5, 1, 0}, {3, 4, 2, 0}}, 2, 5, {{U, L, kStepPlain}}, 0},
     {"a plain step ends the move", {{2, 5, 1, 0}, {4, 3, 2, 0}}, 2, 5, {{U, R, kStepPlain}, {U, R, kStepNone}}, 0},
     {"a capture takes no plain step after it",
      {{2, 5, 1, 0}, {3, 4, 2, 0}},
