@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Blitters.h"
+#include "CheckersGame.h"
 #include "Display.h"
 #include "FrameStep.h"
 #include "Game.h"
@@ -40,6 +41,8 @@ int32_t* g_flowScreenMode = nullptr;
 CGame* g_game = nullptr;
 // The falling-block match: its seats, pieces and sprites.
 CBlockMatch* g_match = nullptr;
+// Checkers, played on the main playfield's grid, which it reaches through the match.
+CCheckersGame* g_checkers = nullptr;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -175,6 +178,9 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   LayOutWell(g_mainPlayfield, width, height);
+  // Checkers loads its pictures when its screen first opens.
+  g_checkers = new CCheckersGame;
+  g_checkers->match = g_match;
 
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
@@ -222,6 +228,7 @@ void RunMessageLoop(long frameLimit) {
 CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
+CCheckersGame* MainCheckers() { return g_checkers; }
 
 void ShutdownGame() {
   // A demo under way is closed first, while the log is open. Sprites go while the display exists;
@@ -235,6 +242,7 @@ void ShutdownGame() {
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
+  if (g_checkers) g_checkers->ReleasePictures();
   // The music plays on the sound layer's device, so it goes first.
   ShutdownMusic();
   ReleaseAllSounds();
@@ -247,6 +255,8 @@ void ShutdownGame() {
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   SetSceneryHooks(SceneryHooks{});
   DeleteMatch();
+  delete g_checkers;
+  g_checkers = nullptr;
   delete g_game;
   g_game = nullptr;
   delete g_mainPlayfield;
