@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "GamePanels.h"
 #include "GamePointer.h"
 #include "HostSurface.h"
 #include "LineLayout.h"
@@ -113,6 +114,44 @@ class CGame {
   int BuildCharacterSprites(int load);
   int ReleaseCharacterSprites();
 
+  // --- The shared frames and panels (GameDialogFrames.cpp, GameScorePanel.cpp, GameMenuPanels.cpp,
+  // GameScoreRows.cpp). Each draws with the panel kit (PanelKit.h) into the back buffer and is
+  // called once a frame by the screen that shows it.
+
+  // The card screens' eighteen-line frame on panel 5: styles 1 to 3 lay it out anew, every line
+  // done (the frame stands whole at once); styles 4 and 5 keep the lines an earlier call laid out.
+  // lineCount becomes 18 whatever the style. 1.
+  int LayoutDialogFrame(int style);
+  // Panel 5's lines as the style chains them (1 to 5); any other style draws nothing. 1.
+  int DrawDialogFrame(int style);
+  // The falling-card poker game's score: 5 x (9 x (3 c0 + 2 c2 + c5) + 11 x (c4 + 2 c1) + 4 c7 +
+  // 6 c6 + 14 c3 + c8), that is 135, 110, 90, 70, 55, 45, 30, 20 and 5 a hand, worked out in 64
+  // bits and wrapped to 32. Drawn at the top right, with the rising label of the hand that changed
+  // last and, while scoreBreakdown is set (F3 steps it), the list of the hands; returns the score.
+  // All nine counters at 0 (a new game) forget the last counters and the label.
+  int DrawScorePanel(const int32_t counters[kScoreCounters]);
+  // Panel 4 laid out for the list frame of the style: -1 and 2 nine rows of 200 x 35 (the options
+  // menu's list of card games), 1 four rows of 260 x 30. Any other style changes nothing. 1.
+  int LayoutListFrame(int style);
+  // The list frame on panel 4: its row backgrounds once lines 4 and 5 are done, then its lines.
+  // Styles -1 and 2 mark the last line's done with 2 and 3 once the rows show; 1.
+  int DrawListFrame(int style);
+  // The main menu's ten-button panel (panel 9) and its three-button panel (panel 10): the layouts,
+  // which the main menu calls as it opens them (a draw finds a panel never laid out and lays it
+  // out itself), and one frame of each. A frame returns 1, or, for a click on a button once the
+  // buttons show (line 6 of the large panel done, line 5 of the small one), the button's code:
+  // 2 to 11 for the large panel, 2 to 4 for the small one. Any click while the buttons show closes
+  // the panel (its open word := 0) and is taken.
+  int LayoutMenuPanelLarge();
+  int LayoutMenuPanelSmall();
+  int DrawMenuPanelLarge();
+  int DrawMenuPanelSmall();
+  // The high-score tables' rows on panel 0 (which the table screens lay out): status 0 the header,
+  // the ten row backgrounds with highlightedRow lit and pulsing, and the row buttons and the arrow
+  // button placed on them; status 1 the header and rows only, for the detail pages. Any other
+  // status draws nothing. The screens draw and hit-test the buttons themselves.
+  void DrawScoreTableRows(int status);
+
   // The score panel's breakdown and rising label.
   int32_t scoreBreakdown = 1;
   int32_t popOffset = 0, popRise = 0, popGrow = 0;
@@ -206,6 +245,8 @@ class CGame {
   CBackdrop* backdrop = nullptr;
   CPlayfield* playfield = nullptr;
   int32_t trialChooserWord = 0;
+  // The shared panels' and menus' own words.
+  ScorePanelState scorePanel = {{}, -1, 0, 0.0f, 0, 0.0f, 0.0f, 0.0f};
 
  private:
   void DrawLensFrame();
