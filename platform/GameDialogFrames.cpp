@@ -41,7 +41,7 @@ constexpr Chain kDialogChains[] = {{kStyle1, 5}, {kStyle2, 4}, {kStyle3, 4}, {kS
 
 // The list frames. Styles -1 and 2: nine rows of 200 x 35 under one another, separated by lines,
 // placed round the options menu's list of card games; style 1: four rows of 260 x 30.
-constexpr float kCardListX = 170.0f, kCardListY = 222.0f;
+constexpr float kCardListX = 170.0f, kCardListY = 226.0f;
 constexpr float kCardRowWidth = 200.0f, kCardRowHeight = 35.0f;
 constexpr int kCardRowCount = 9;
 constexpr int kCardListWidthUnits = 10, kCardListHeightUnits = 16;

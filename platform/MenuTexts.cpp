@@ -15,9 +15,9 @@ const char* const kCaptions[kMenuCaptionCount] = {
     "Back to game",     // 9: the entry that gives 0 in modes 2 to 6; the options panel's third entry
     "New game",         // 10: mode 4: 2
     "Options",          // 11: mode 4: 4
-    "Controls and keys",  // 12: mode 4: 5 (small)
+    "Controls & keys",  // 12: mode 4: 5 (small)
     "High scores",      // 13: mode 4: 6
-    "Help and manual",  // 14: mode 4: 7 (small)
+    "Help & manual",    // 14: mode 4: 7 (small)
     "Main menu",        // 15: mode 4: 8
     "Leave the table",  // 16: modes 3, 5, 6: 2
     "Deal again",       // 17: modes 3, 5, 6: 3

@@ -67,6 +67,38 @@ TEST(PanelPictures, DISABLED_SharedFramesAndPanels) {
     game.smallMenuPanelOpen = 1;
     Settle([&] { game.DrawMenuPanelSmall(); });
     Save("small");
+    // The modal menu's modes and the yes/no question, the pointer on one entry.
+    float turn = 1.5f, side = 6.0f, fall = 2.5f, start = 1.0f;
+    int32_t drop = 5, rule = 0;
+    game.menuOptions = MenuOptionWords{&turn, &side, &fall, &drop, &start, &rule};
+    const int layouts[] = {0, 1, 0, 3, 4, 2, 3};
+    for (int mode = 1; mode <= 6; ++mode) {
+      if (layouts[mode]) game.SetMenuLayout(layouts[mode]);
+      if (mode == 4) game.withheldMenuResults = 1u << 3 | 1u << 5 | 1u << 6 | 1u << 7 | 1u << 8;
+      SetSpritePosition(&g_pointer, static_cast<int>(60 * g_uiScale), static_cast<int>(105 * g_uiScale));
+      Settle([&] { game.RunModalMenu(mode); });
+      Save("mode" + std::to_string(mode));
+    }
+    g_cardListOpen = 1;
+    Settle([&] { game.RunModalMenu(2); });
+    Save("mode2-cards");
+    g_cardListOpen = 0;
+    SetSpritePosition(&g_pointer, width / 2, width * 3 / 8);
+    game.SetYesNoLayout();
+    Settle([&] { game.RunYesNoDialog(); });
+    Save("yesno");
+    for (int variant : {-1, 1}) {
+      game.SetOptionsPanelLayout(variant);
+      SetSpritePosition(&g_pointer, static_cast<int>(60 * g_uiScale), static_cast<int>(28 * g_uiScale));
+      CLineLayout& frame = game.panels[kPanelOptions];
+      Settle([&] {
+        game.DrawOptionsPanel();
+        frame.DrawLine(frame.lines[0], 1);
+        for (int k = 1; k < frame.lineCount; ++k)
+          if (frame.lines[k - 1]->done || k == 1) frame.DrawLine(frame.lines[k], 1);
+      });
+      Save(variant == -1 ? "options-wide" : "options-narrow");
+    }
     ReleaseArrowSprites();
     game.ReleaseUiSurfaces();
     game.ReleasePointerSurfaces();
