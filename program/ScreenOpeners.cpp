@@ -15,6 +15,7 @@ struct ScreenOpener {
 
 const ScreenOpener kOpeners[] = {
     {1, nullptr},  // the falling-block match of --variant (the start-up asked for it)
+    {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
 };
 
 }  // namespace

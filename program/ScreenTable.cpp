@@ -8,6 +8,7 @@ namespace {
 const ScreenEntry kScreens[] = {
     {1, kScreenPage, MatchScreenFrame, 1},  // the falling-block match
     {8, kScreenPage, TopOutScreenFrame, 8},  // after a top-out: the final scores, then play again
+    {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
 };
 
 }  // namespace
