@@ -193,6 +193,8 @@ class CGame {
   int RunYesNoDialog();
   // One frame of panel 7 drawing out. 1.
   int CloseYesNoLayout();
+  // 1 when the entry with this code is shown but not offered (withheldMenuResults).
+  int MenuResultWithheld(int result) const;
 
   // The score panel's breakdown and rising label.
   int32_t scoreBreakdown = 1;
@@ -295,6 +297,9 @@ class CGame {
   // The game flow sets it after SetMenuLayout, which clears it for every other caller.
   uint32_t withheldMenuResults = 0;
   int32_t cardListLaidOut = 0;       // 1 while panel 4 holds the open card list's frame
+  // The highlighted score-table row's pulse: its alpha, swinging between kPulseLow and kPulseHigh.
+  float rowPulseLevel = 255.0f;
+  int32_t rowPulseRising = 0;
 
  private:
   void DrawLensFrame();

@@ -15,17 +15,20 @@ constexpr int kFrameWidthUnits = 38, kFrameHeightUnits = 28;
 // The bands are whole units deep (offset T: 4 units, style 3's bottom band 5), so that their
 // dividers, one band deep, meet the band's lines exactly at every scale.
 constexpr int kBandUnits = 4, kTallBandUnits = 5;
-constexpr float kDivider = 152.0f;            // offset S: between the dividers of a band
-constexpr float kTitleDividerRight = 608.0f;  // the title band's second divider
-constexpr float kTallBandDivider = 152.0f;    // style 3's first divider of its bottom band
-constexpr float kMarkX = 390.0f, kMarkY = 74.0f;  // line 12: a short rule under the title
-constexpr float kSideBoxX = 600.0f, kSideBoxY = 120.0f;          // lines 13 to 17: the point P
+constexpr float kDivider = 152.0f;                       // offset S: between the dividers of a band
+constexpr float kTitleDividerRight = 608.0f;             // the title band's second divider
+constexpr float kTallBandDivider = 152.0f;               // style 3's first divider of its bottom band
+constexpr float kMarkX = 390.0f, kMarkY = 74.0f;         // line 12: a short rule under the title
+constexpr float kSideBoxX = 600.0f, kSideBoxY = 120.0f;  // lines 13 to 17: the point P
 constexpr float kSideBoxRightX = 700.0f, kSideBoxBottomY = 240.0f, kSideBoxMiddleY = 180.0f;
 constexpr int kSideBoxWidthUnits = 5, kSideBoxHeightUnits = 6;
 
 // The chains of the five styles.
-constexpr LineGroup kStyle1[] = {{4, Lines({5, 6, 8, 9, 10, 11})}, {kChainAlways, Lines({0})}, {0, Lines({1, 2})},
-                                 {2, Lines({3, 4, 7})},             {4, Lines({12})}};
+constexpr LineGroup kStyle1[] = {{4, Lines({5, 6, 8, 9, 10, 11})},
+                                 {kChainAlways, Lines({0})},
+                                 {0, Lines({1, 2})},
+                                 {2, Lines({3, 4, 7})},
+                                 {4, Lines({12})}};
 constexpr LineGroup kStyle2[] = {
     {4, Lines({9, 10, 11})}, {kChainAlways, Lines({0})}, {0, Lines({1, 2})}, {2, Lines({3, 4, 7})}};
 constexpr LineGroup kStyle3[] = {
@@ -132,28 +135,30 @@ int CGame::LayoutListFrame(int style) {
 }
 
 int CGame::DrawListFrame(int style) {
+  // Where each style's row backgrounds stand: at the start of its first line, then at that line's
+  // x on each of its row lines.
+  struct ListRows {
+    int firstLine, fromLine, toLine;
+    float width, height;
+    const LineGroup* chain;
+    int chainLength;
+  };
+  static constexpr ListRows kCardRows{0, 3, 10, kCardRowWidth, kCardRowHeight, kCardListChain, 4};
+  static constexpr ListRows kShortRows{1, 4, 6, kShortRowWidth, kShortRowHeight, kShortListChain, 4};
+  if (style != -1 && style != 1 && style != 2) return 1;
+  const ListRows& rows = style == 1 ? kShortRows : kCardRows;
   CLineLayout& list = panels[kPanelListFrame];
-  const int rowsShow = LineDone(list, 4) && LineDone(list, 5);
-  if (style == -1 || style == 2) {
-    if (rowsShow) {
-      const int x = LineX(list, 0);
-      const PanelRect first{x, LineY(list, 0), Scaled(kCardRowWidth), Scaled(kCardRowHeight)};
-      DrawPanelBackground(&frameSprite, first);
-      for (int line = 3; line <= 10; ++line)
-        DrawPanelBackground(&frameSprite, PanelRect{x, LineY(list, line), first.width, first.height});
-      const int last = list.lineCount - 1;
-      if (last >= 0 && last < kLayoutLineCount && list.lines[last]) list.lines[last]->done = style == -1 ? 2 : 3;
-    }
-    DrawLineChain(list, kCardListChain);
-  } else if (style == 1) {
-    if (rowsShow) {
-      const int x = LineX(list, 1);
-      const PanelRect first{x, LineY(list, 1), Scaled(kShortRowWidth), Scaled(kShortRowHeight)};
-      DrawPanelBackground(&frameSprite, first);
-      for (int line = 4; line <= 6; ++line)
-        DrawPanelBackground(&frameSprite, PanelRect{x, LineY(list, line), first.width, first.height});
-    }
-    DrawLineChain(list, kShortListChain);
+  if (LineDone(list, 4) && LineDone(list, 5)) {
+    const int x = LineX(list, rows.firstLine);
+    const PanelRect first{x, LineY(list, rows.firstLine), Scaled(rows.width), Scaled(rows.height)};
+    DrawPanelBackground(&frameSprite, first);
+    for (int line = rows.fromLine; line <= rows.toLine; ++line)
+      DrawPanelBackground(&frameSprite, PanelRect{x, LineY(list, line), first.width, first.height});
+    // The card list marks its last line once its rows show.
+    const int last = list.lineCount - 1;
+    if (style != 1 && last >= 0 && last < kLayoutLineCount && list.lines[last])
+      list.lines[last]->done = style == -1 ? 2 : 3;
   }
+  DrawLineChain(list, rows.chain, rows.chainLength);
   return 1;
 }

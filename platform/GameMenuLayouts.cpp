@@ -28,16 +28,23 @@ void LayOutQuestion(CLineLayout& layout, int x, int y, int buttonY) {
   layout.lineCount = 6;
 }
 
+// A column menu's frame from its corner: line 0 the top, 1 the left side, 2 the right side (inset
+// pixels in from the top's end), then the rows' lines 3 to lastRow, each one row below the one
+// before (line 3 below line 0).
+void LayOutColumn(CLineLayout& layout, int corner, int widthUnits, int heightUnits, int inset, int lastRow) {
+  SetPanelLine(layout, 0, kHorizontal, corner, corner, widthUnits, 0);
+  SetPanelLine(layout, 1, kVertical, corner, corner, heightUnits, 0);
+  SetPanelLine(layout, 2, kVertical, UnitsFrom(corner, static_cast<float>(widthUnits)) - inset, corner, heightUnits, 0);
+  for (int k = 3; k <= lastRow; ++k)
+    SetPanelLine(layout, k, kHorizontal, corner, ScaledFrom(LineY(layout, k == 3 ? 0 : k - 1), kRowStep), widthUnits,
+                 0);
+}
+
 void LayOutCardMenu(CLineLayout& layout) {
-  const int x = Scaled(kCardMenuCorner), y = x;
-  SetPanelLine(layout, 0, kHorizontal, x, y, kCardMenuWidthUnits, 0);
-  SetPanelLine(layout, 1, kVertical, x, y, kCardMenuHeightUnits, 0);
-  SetPanelLine(layout, 2, kVertical, UnitsFrom(x, kCardMenuWidthUnits), y, kCardMenuHeightUnits, 0);
-  for (int k = 3; k <= 10; ++k)
-    SetPanelLine(layout, k, kHorizontal, x, ScaledFrom(LineY(layout, k == 3 ? 0 : k - 1), kRowStep),
-                 kCardMenuWidthUnits, 0);
-  const int column = ScaledFrom(UnitsFrom(x, kCardMenuWidthUnits), -kCardMenuColumn);
-  SetPanelLine(layout, 11, kVertical, column, y, kCardMenuHeightUnits, 0);
+  const int corner = Scaled(kCardMenuCorner);
+  LayOutColumn(layout, corner, kCardMenuWidthUnits, kCardMenuHeightUnits, 0, 10);
+  const int column = ScaledFrom(UnitsFrom(corner, kCardMenuWidthUnits), -kCardMenuColumn);
+  SetPanelLine(layout, 11, kVertical, column, corner, kCardMenuHeightUnits, 0);
   // The column's four short marks: beside lines 7 and 8, and beside lines 3 and 4.
   struct Mark {
     int slot, orientation;
@@ -47,8 +54,8 @@ void LayOutCardMenu(CLineLayout& layout) {
     float dy;
   };
   const Mark marks[] = {
-      {12, kVertical, 7, 5, 7, -12},    {13, kVertical, 8, 5, 8, -5},     {14, kHorizontal, 11, -10, 7, 5},
-      {15, kHorizontal, 2, -10, 7, 5},  {16, kVertical, 3, 50, 3, -12},   {17, kVertical, 4, 5, 4, -5},
+      {12, kVertical, 7, 5, 7, -12},    {13, kVertical, 8, 5, 8, -5},    {14, kHorizontal, 11, -10, 7, 5},
+      {15, kHorizontal, 2, -10, 7, 5},  {16, kVertical, 3, 50, 3, -12},  {17, kVertical, 4, 5, 4, -5},
       {18, kHorizontal, 11, -10, 3, 5}, {19, kHorizontal, 2, -10, 3, 5},
   };
   for (const Mark& mark : marks)
@@ -58,25 +65,13 @@ void LayOutCardMenu(CLineLayout& layout) {
 }
 
 void LayOutTableMenu(CLineLayout& layout) {
-  const int corner = static_cast<int>(Unit());
-  SetPanelLine(layout, 0, kHorizontal, corner, corner, kTableMenuWidthUnits, 0);
-  SetPanelLine(layout, 1, kVertical, corner, corner, kTableMenuHeightUnits, 0);
-  SetPanelLine(layout, 2, kVertical, UnitsFrom(corner, kTableMenuWidthUnits) - kTableMenuInset, corner,
-               kTableMenuHeightUnits, 0);
-  for (int k = 3; k <= 9; ++k)
-    SetPanelLine(layout, k, kHorizontal, corner, ScaledFrom(LineY(layout, k == 3 ? 0 : k - 1), kRowStep),
-                 kTableMenuWidthUnits, 0);
+  LayOutColumn(layout, static_cast<int>(Unit()), kTableMenuWidthUnits, kTableMenuHeightUnits, kTableMenuInset, 9);
   layout.lineCount = 10;
 }
 
 void LayOutGameMenu(CLineLayout& layout) {
   const int margin = Scaled(kGameMenuMargin);
-  SetPanelLine(layout, 0, kHorizontal, margin, margin, kGameMenuWidthUnits, 0);
-  SetPanelLine(layout, 1, kVertical, margin, margin, kGameMenuHeightUnits, 0);
-  SetPanelLine(layout, 2, kVertical, UnitsFrom(margin, kGameMenuWidthUnits), margin, kGameMenuHeightUnits, 0);
-  for (int k = 3; k <= 10; ++k)
-    SetPanelLine(layout, k, kHorizontal, margin, ScaledFrom(LineY(layout, k == 3 ? 0 : k - 1), kRowStep),
-                 kGameMenuWidthUnits, 0);
+  LayOutColumn(layout, margin, kGameMenuWidthUnits, kGameMenuHeightUnits, 0, 10);
   SetPanelLine(layout, 11, kVertical, ScaledFrom(UnitsFrom(margin, kGameMenuWidthUnits), -kHintColumnWidth), margin,
                kHintColumnUnits, 0);
   SetPanelLine(layout, 12, kHorizontal, margin, ScaledFrom(LineY(layout, 10), kRowStep), kGameMenuWidthUnits, 0);

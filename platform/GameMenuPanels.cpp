@@ -33,9 +33,9 @@ constexpr int kLargeCodes[kLargePanelButtons] = {6, 2, 3, 7, 10, 11, 4, 8, 5, 9}
 constexpr int kSmallCodes[kSmallPanelButtons] = {2, 3, 4};
 constexpr LineGroup kLargeChain[] = {{kChainAlways, Lines({0})}, {0, Lines({1, 2})}, {2, LineRange(3, 12)}};
 constexpr LineGroup kSmallChain[] = {{kChainAlways, Lines({0})}, {0, Lines({1, 2})}, {2, Lines({3, 4, 5})}};
-constexpr ButtonPanel kLargePanel{kPanelTenButtons, 270.0f, 100.0f, kLargePanelButtons, 6, kLargeCodes,
+constexpr ButtonPanel kLargePanel{kPanelTenButtons, 270.0f,      100.0f, kLargePanelButtons, 6, kLargeCodes,
                                   LargePanelLabel,  kLargeChain, 3};
-constexpr ButtonPanel kSmallPanel{kPanelTwoButtons, 270.0f, 240.0f, kSmallPanelButtons, 5, kSmallCodes,
+constexpr ButtonPanel kSmallPanel{kPanelTwoButtons, 270.0f,      240.0f, kSmallPanelButtons, 5, kSmallCodes,
                                   SmallPanelLabel,  kSmallChain, 3};
 
 // Buttons stand on line 0 and then on lines 3, 4, ...; the last line closes the column.

@@ -25,8 +25,8 @@ struct ColumnMode {
 
 constexpr ColumnEntry kTableMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 18, 4, 0}, {5, 20, 5, 0}, {6, 9, 0, 0}};
 constexpr ColumnEntry kPokerMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 6, 4, 0}, {5, 20, 5, 0}, {6, 9, 0, 0}};
-constexpr ColumnEntry kGameMenu[] = {{0, 10, 2, 0},  {3, 6, 3, 0},  {4, 11, 4, 0}, {5, 12, 5, 2}, {6, 13, 6, 0},
-                                     {7, 14, 7, 1},  {8, 15, 8, 0}, {9, 8, 9, 0},  {10, 9, 0, 0}};
+constexpr ColumnEntry kGameMenu[] = {{0, 10, 2, 0}, {3, 6, 3, 0},  {4, 11, 4, 0}, {5, 12, 5, 2}, {6, 13, 6, 0},
+                                     {7, 14, 7, 1}, {8, 15, 8, 0}, {9, 8, 9, 0},  {10, 9, 0, 0}};
 constexpr ColumnEntry kCardMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 19, 4, 0},
                                      {5, 20, 5, 0}, {6, 9, 0, 0},  {7, 8, 6, 0}};
 
@@ -46,10 +46,6 @@ constexpr int kHintLines[] = {0, 3, 4, 5, 6, 7};
 constexpr int kHintNumbers[] = {2, 3, 8, 7, 6, 5};
 constexpr int kHintStyleThin = 0;  // the outline face, for the small first line of a two-line hint
 
-int Withheld(const CGame& game, int result) {
-  return result >= 0 && result < 32 && (game.withheldMenuResults >> result & 1u) != 0;
-}
-
 int ResultOnLine(const ColumnMode& mode, int line) {
   for (int e = 0; e < mode.count; ++e)
     if (mode.entries[e].line == line) return mode.entries[e].result;
@@ -63,7 +59,7 @@ void DrawHints(CGame& game, const ColumnMode& mode) {
   const int hintX = ScaledFrom(column, kHintX);
   const int size = static_cast<int>(LineUnitPixels());
   auto colour = [&](int line) {
-    return Withheld(game, ResultOnLine(mode, line)) ? kTextColourWithheld : kTextColourNormal;
+    return game.MenuResultWithheld(ResultOnLine(mode, line)) ? kTextColourWithheld : kTextColourNormal;
   };
   for (int k = 0; k < 6; ++k) {
     const int line = kHintLines[k], y = ScaledFrom(LineY(menu, line), kHintY);
@@ -91,6 +87,10 @@ int CGame::RunModalMenu(int mode) {
 }
 
 int CGame::RunYesNoDialog() { return RunQuestion(panels[kPanelYesNo]); }
+
+int CGame::MenuResultWithheld(int result) const {
+  return result >= 0 && result < 32 && (withheldMenuResults >> result & 1u) != 0;
+}
 
 int CGame::RunQuestion(CLineLayout& layout) {
   CTextLayer& text = textLayers[kTextMain];
@@ -145,7 +145,7 @@ int CGame::RunColumnMenu(int mode) {
                          hover,
                          hit,
                          entry.result,
-                         Withheld(*this, entry.result)};
+                         MenuResultWithheld(entry.result)};
   }
   if (ready) {
     DrawPanelItems(textLayers[kTextMain], &frameSprite, items, design.count, 1);

@@ -53,29 +53,10 @@ PanelItem PageEntry(int box, int caption, int result, int withheld) {
                    withheld};
 }
 
-// A value row's label and value in its box (k = 0 is the row in the third box).
-void DrawValueLabel(CGame& game, int k, int label) {
-  const int y = ScaledFrom(BoxY(k + 2), kLabelTextY);
-  game.textLayers[kTextMain].DrawText(MenuLabel(label), Scaled(kColumnX), y, Scaled(kPageLabelSize),
-                                      kTextStyleStandard, kTextColourNormal, 0);
-}
-void DrawValue(CGame& game, int k, const float* value) {
-  if (!value) return;
-  game.textLayers[kTextMain].DrawReal(*value, Scaled(kValueX), ScaledFrom(BoxY(k + 2), kLabelTextY),
-                                      Scaled(kValueSize), kTextColourNormal, 2, 0, 0);
-}
-void DrawValue(CGame& game, int k, const int32_t* value) {
-  if (!value) return;
-  game.textLayers[kTextMain].DrawNumber(*value, Scaled(kNumberX), ScaledFrom(BoxY(k + 2), kLabelTextY),
-                                        Scaled(kValueSize), kTextColourNormal);
-}
-
 ValueRowPlace RowPlace(int k) {
   const float offset = kValueRowStep * static_cast<float>(k);
   const int x = Scaled(kArrowX);
-  return ValueRowPlace{x,
-                       Scaled(kArrowUpY + offset),
-                       Scaled(kArrowDownY + offset),
+  return ValueRowPlace{x, Scaled(kArrowUpY + offset), Scaled(kArrowDownY + offset),
                        PanelRect{x, Scaled(kArrowUpHitY + offset), Scaled(kArrowHitWidth), Scaled(kArrowHitHeight)},
                        PanelRect{x, Scaled(kArrowDownHitY + offset), Scaled(kArrowHitWidth), Scaled(kArrowHitHeight)}};
 }
@@ -85,8 +66,27 @@ ValueRow FloatRow(float* value, float step, float low, float high, const float* 
 }
 ValueRow NumberRow(int32_t* value) { return ValueRow{nullptr, value, 1.0f, kSoftDropLow, kSoftDropHigh, nullptr}; }
 
-int Withheld(const CGame& game, int result) {
-  return result >= 0 && result < 32 && (game.withheldMenuResults >> result & 1u) != 0;
+// A value row of the page with its label; row k stands in the box after the first two.
+struct PageRow {
+  int label;
+  ValueRow row;
+};
+
+// The rows' labels and values, then the rows themselves on their shared repeat timer, which the
+// released button resets.
+void RunPageRows(CGame& game, const PageRow* rows, int count, float* timer) {
+  CTextLayer& text = game.textLayers[kTextMain];
+  for (int k = 0; k < count; ++k) {
+    const int y = ScaledFrom(BoxY(k + 2), kLabelTextY);
+    text.DrawText(MenuLabel(rows[k].label), Scaled(kColumnX), y, Scaled(kPageLabelSize), kTextStyleStandard,
+                  kTextColourNormal, 0);
+    if (rows[k].row.value)
+      text.DrawReal(*rows[k].row.value, Scaled(kValueX), y, Scaled(kValueSize), kTextColourNormal, 2, 0, 0);
+    else if (rows[k].row.number)
+      text.DrawNumber(*rows[k].row.number, Scaled(kNumberX), y, Scaled(kValueSize), kTextColourNormal);
+  }
+  if (!LeftButtonDown()) *timer = 0.0f;
+  for (int k = 0; k < count; ++k) RunValueRow(rows[k].row, RowPlace(k), timer);
 }
 
 // The options panel's frame beside the boxes: its columns, header and rows, as unscaled design
@@ -133,18 +133,10 @@ int CGame::DrawOptionsPanel() {
   const PanelItem entries[] = {PageEntry(0, 4, 2, 0), PageEntry(1, 8, 3, 0), PageEntry(5, 9, 4, 0)};
   DrawPanelItems(textLayers[kTextMain], nullptr, entries, 3, g_panelHoverOff == 0);
   const MenuOptionWords& words = menuOptions;
-  DrawValueLabel(*this, 0, 1);
-  DrawValue(*this, 0, words.turnSpeed);
-  DrawValueLabel(*this, 1, 2);
-  DrawValue(*this, 1, words.sideSpeed);
-  DrawValueLabel(*this, 2, 4);
-  DrawValue(*this, 2, words.softDropSpeed);
-  if (!LeftButtonDown()) g_panelRepeatTimer = 0.0f;
-  RunValueRow(FloatRow(words.turnSpeed, kTurnSpeedStep, kTurnSpeedLow, kTurnSpeedHigh), RowPlace(0),
-              &g_panelRepeatTimer);
-  RunValueRow(FloatRow(words.sideSpeed, kSideSpeedStep, kSideSpeedLow, kSideSpeedHigh), RowPlace(1),
-              &g_panelRepeatTimer);
-  RunValueRow(NumberRow(words.softDropSpeed), RowPlace(2), &g_panelRepeatTimer);
+  const PageRow rows[] = {{1, FloatRow(words.turnSpeed, kTurnSpeedStep, kTurnSpeedLow, kTurnSpeedHigh)},
+                          {2, FloatRow(words.sideSpeed, kSideSpeedStep, kSideSpeedLow, kSideSpeedHigh)},
+                          {4, NumberRow(words.softDropSpeed)}};
+  RunPageRows(*this, rows, 3, &g_panelRepeatTimer);
   if (ClickPending(kClickAnyLatch)) {
     TakeClick();
     return HitPanelItems(entries, 3, 1);
@@ -156,24 +148,18 @@ int CGame::RunOptionsMenu() {
   DrawPage(*this, kMenuBoxes);
   const MenuOptionWords& words = menuOptions;
   const int quitCaption = words.topOutRule && *words.topOutRule != 0 && smallPanelGame != 1 ? 7 : 8;
-  const PanelItem entries[] = {PageEntry(0, 4, 2, Withheld(*this, 2)), PageEntry(1, 5, 3, Withheld(*this, 3)),
-                               PageEntry(6, 6, 4, Withheld(*this, 4)), PageEntry(7, quitCaption, 8, Withheld(*this, 8)),
-                               PageEntry(8, 9, 0, Withheld(*this, 0))};
+  const PanelItem entries[] = {PageEntry(0, 4, 2, MenuResultWithheld(2)), PageEntry(1, 5, 3, MenuResultWithheld(3)),
+                               PageEntry(6, 6, 4, MenuResultWithheld(4)),
+                               PageEntry(7, quitCaption, 8, MenuResultWithheld(8)),
+                               PageEntry(8, 9, 0, MenuResultWithheld(0))};
   DrawPanelItems(textLayers[kTextMain], nullptr, entries, 5, g_cardListOpen == 0);
-  for (int label = 1; label <= 4; ++label) DrawValueLabel(*this, label - 1, label);
-  DrawValue(*this, 0, words.turnSpeed);
-  DrawValue(*this, 1, words.sideSpeed);
-  DrawValue(*this, 2, words.fallSpeed);
-  DrawValue(*this, 3, words.softDropSpeed);
-  if (!LeftButtonDown()) g_menuRepeatTimer = 0.0f;
-  RunValueRow(FloatRow(words.turnSpeed, kTurnSpeedStep, kTurnSpeedLow, kTurnSpeedHigh), RowPlace(0),
-              &g_menuRepeatTimer);
-  RunValueRow(FloatRow(words.sideSpeed, kSideSpeedStep, kSideSpeedLow, kSideSpeedHigh), RowPlace(1),
-              &g_menuRepeatTimer);
   // The fall speed steps by the side speed's step, and never below where a match starts.
-  RunValueRow(FloatRow(words.fallSpeed, kSideSpeedStep, kFallSpeedLow, kFallSpeedHigh, words.startFallSpeed),
-              RowPlace(2), &g_menuRepeatTimer);
-  RunValueRow(NumberRow(words.softDropSpeed), RowPlace(3), &g_menuRepeatTimer);
+  const PageRow rows[] = {
+      {1, FloatRow(words.turnSpeed, kTurnSpeedStep, kTurnSpeedLow, kTurnSpeedHigh)},
+      {2, FloatRow(words.sideSpeed, kSideSpeedStep, kSideSpeedLow, kSideSpeedHigh)},
+      {3, FloatRow(words.fallSpeed, kSideSpeedStep, kFallSpeedLow, kFallSpeedHigh, words.startFallSpeed)},
+      {4, NumberRow(words.softDropSpeed)}};
+  RunPageRows(*this, rows, 4, &g_menuRepeatTimer);
   if (ClickPending(kClickAnyLatch)) {
     TakeClick();
     const int result = HitPanelItems(entries, 5, 1);

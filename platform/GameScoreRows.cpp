@@ -19,6 +19,27 @@ constexpr float kRowButtonY = 16.0f;
 
 int Sized(float design, float panelScale) { return Scaled(design * panelScale); }
 
+// The highlighted row pulses: its alpha swings between kPulseLow and kPulseHigh at kPulseSpeed a
+// second. The row is blended with its picture's own key, so its rounded corners stay see-through.
+int StepRowPulse(float* level, int32_t* rising) {
+  const float step = g_frameRate > 0.0f ? kPulseSpeed / g_frameRate : 0.0f;
+  *level += *rising ? step : -step;
+  if (*level >= kPulseHigh) {
+    *level = kPulseHigh;
+    *rising = 0;
+  } else if (*level <= kPulseLow) {
+    *level = kPulseLow;
+    *rising = 1;
+  }
+  return static_cast<int>(*level);
+}
+
+void DrawPulsing(Sprite* sprite, int x, int y, int width, int height, int alpha) {
+  // At the picture's own size the blend takes this alpha; stretched, the blitters' own pulse.
+  BlitSpriteClippedBlended(sprite, g_backBuffer, x, y, x + width, y + height, 0, 0, sprite->width, sprite->height,
+                           alpha, 1);
+}
+
 void DrawAt(Sprite* sprite, int x, int y, int width, int height, int mode) {
   SetSpritePosition(sprite, x, y);
   DrawSpriteSized(sprite, width, height, g_backBuffer, mode);
@@ -51,18 +72,17 @@ void CGame::DrawScoreTableRows(int status) {
   // scales them; otherwise every row is the narrow picture stretched to the row.
   const int ownSize = panelSpriteFramed.width == rowWidth && panelSpriteFramed.height == rowHeight;
   const int framed = highlightedRow >= 0 && p == 1.0f && ownSize;
+  const int pulse = highlightedRow >= 0 ? StepRowPulse(&rowPulseLevel, &rowPulseRising) : 0;
   for (int k = 0; k < kGameRowButtons; ++k) {
     const int x = LineX(table, kFirstRowLine + k), y = LineY(table, kFirstRowLine + k);
     const int lit = k == highlightedRow;
     SpriteInstance& button = buttons[kRowButtonFirst + k];
     button.x = static_cast<int>((static_cast<float>(x) + (panelSpriteNarrow.width - kRowButtonInset) * g_uiScale) * p);
     button.y = ScaledFrom(y, kRowButtonY * p);
-    if (framed) {
-      SetSpritePosition(&panelSpriteFramed, x, y);
-      DrawSpriteBlended(&panelSpriteFramed, g_backBuffer, lit ? 1 : 0, lit ? 1 : 0, 0);
-      SetSpritePosition(&panelSpriteFramed, 0, 0);
-    } else {
-      DrawAt(&panelSpriteNarrow, x, y, rowWidth, rowHeight, lit ? 1 : 0);
-    }
+    Sprite* row = framed ? &panelSpriteFramed : &panelSpriteNarrow;
+    if (lit)
+      DrawPulsing(row, x, y, rowWidth, rowHeight, pulse);
+    else
+      DrawAt(row, x, y, rowWidth, rowHeight, 0);
   }
 }

@@ -21,7 +21,7 @@ enum MenuSource {
 
 constexpr int kEscape = 1;
 constexpr int kLeftCtrl = 29, kRightCtrl = 157;
-constexpr int kMenuMode = 4;    // the game menu with its shortcut column
+constexpr int kMenuMode = 4;  // the game menu with its shortcut column
 constexpr int kMenuLayout = 4;
 
 // The match stands still from the moment the game menu, the options page or the quit question

@@ -21,12 +21,12 @@ constexpr int kNarrowColumns = 1, kWideColumns = 2;
 constexpr int kFirstRowLine = 4;  // the table's rows lie under lines 4 to 19, its header under line 1
 constexpr int kRows = 16;
 // Design values (times g_uiScale).
-constexpr float kCellInset = 8.0f;      // text from a cell's sides
-constexpr float kHeaderTextY = 7.0f;    // below line 1
-constexpr float kRowTextY = 7.0f;       // below a row's line
+constexpr float kCellInset = 8.0f;    // text from a cell's sides
+constexpr float kHeaderTextY = 7.0f;  // below line 1
+constexpr float kRowTextY = 7.0f;     // below a row's line
 constexpr float kTextSize = 16.0f;
 constexpr float kHeaderSize = 18.0f;
-constexpr int kHeaderStyle = 3;         // the bold face with the shadow
+constexpr int kHeaderStyle = 3;  // the bold face with the shadow
 constexpr int kTextColourPale = 2;
 
 const char* const kBindingNames[kBindingCount] = {"Move right", "Move left", "Turn", "Drop faster", "Action"};
@@ -49,34 +49,31 @@ int HumanSeats(const CBlockMatch& match, int seats[kMatchSeats]) {
   return count;
 }
 
-// What a binding is called on the page.
+// What a binding is called on the page: the key's name, or the stick's or the mouse's direction or
+// button.
 void BindingName(const InputBinding& binding, char* text, size_t size) {
-  const char* direction = nullptr;
-  if (binding.code == kCodeRight) direction = "right";
-  if (binding.code == kCodeLeft) direction = "left";
-  if (binding.code == kCodeDown) direction = "down";
-  if (binding.code == kCodeUp) direction = "up";
-  switch (binding.device) {
-    case kDeviceKeyboard: {
-      const char* name = binding.code >= 0 && binding.code < 256 ? HostKeyName(binding.code) : nullptr;
-      std::snprintf(text, size, "%s", name ? name : "(none)");
-      break;
-    }
-    case kDeviceJoystick:
-      if (direction)
-        std::snprintf(text, size, "Stick %s", direction);
-      else
-        std::snprintf(text, size, "Stick button %d", binding.code + 1);
-      break;
-    case kDeviceMouse:
-      if (direction)
-        std::snprintf(text, size, "Mouse %s", direction);
-      else
-        std::snprintf(text, size, "Mouse button %d", binding.code + 1);
-      break;
-    default:
-      std::snprintf(text, size, "(none)");
+  if (binding.device == kDeviceKeyboard) {
+    const char* name = binding.code >= 0 && binding.code < 256 ? HostKeyName(binding.code) : nullptr;
+    std::snprintf(text, size, "%s", name ? name : "(none)");
+    return;
   }
+  if (binding.device != kDeviceJoystick && binding.device != kDeviceMouse) {
+    std::snprintf(text, size, "(none)");
+    return;
+  }
+  const char* device = binding.device == kDeviceJoystick ? "Stick" : "Mouse";
+  struct Direction {
+    int32_t code;
+    const char* name;
+  };
+  static constexpr Direction kDirections[] = {
+      {kCodeRight, "right"}, {kCodeLeft, "left"}, {kCodeDown, "down"}, {kCodeUp, "up"}};
+  for (const Direction& direction : kDirections)
+    if (binding.code == direction.code) {
+      std::snprintf(text, size, "%s %s", device, direction.name);
+      return;
+    }
+  std::snprintf(text, size, "%s button %d", device, binding.code + 1);
 }
 
 int FrameVariant(const CBlockMatch* match) {
@@ -91,8 +88,8 @@ void DrawRow(CTextLayer& text, const CLineLayout& frame, int column, int row, co
   const int right = column == 0 ? LineX(frame, 3) : LineX(frame, 20);
   const int y = ScaledFrom(LineY(frame, kFirstRowLine + row), kRowTextY), size = Scaled(kTextSize);
   text.DrawText(what, ScaledFrom(left, kCellInset), y, size, kTextStyleStandard, colour, 0);
-  text.DrawText(keys, ScaledFrom(right, -kCellInset) - text.TextWidth(keys, size), y, size, kTextStyleStandard,
-                colour, 0);
+  text.DrawText(keys, ScaledFrom(right, -kCellInset) - text.TextWidth(keys, size), y, size, kTextStyleStandard, colour,
+                0);
 }
 
 // The table in the frame, once its rows stand: each player's five keys, and the shortcuts.
@@ -110,8 +107,8 @@ void DrawKeysTable(CGame& game, const CBlockMatch& match) {
     std::snprintf(title, sizeof title, "Player %d", seats[k] + 1);
     if (block == 0) {
       const int left = column == 0 ? LineX(frame, 0) : LineX(frame, 3);
-      text.DrawText(title, ScaledFrom(left, kCellInset), ScaledFrom(LineY(frame, 1), kHeaderTextY),
-                    Scaled(kHeaderSize), kHeaderStyle, kTextColourHighlight, 0);
+      text.DrawText(title, ScaledFrom(left, kCellInset), ScaledFrom(LineY(frame, 1), kHeaderTextY), Scaled(kHeaderSize),
+                    kHeaderStyle, kTextColourHighlight, 0);
     } else {
       DrawRow(text, frame, column, firstRow - 1, title, "", kTextColourHighlight);
     }
@@ -135,8 +132,9 @@ void DrawKeysTable(CGame& game, const CBlockMatch& match) {
 
 // Panel 3's lines: the sides and the header first, then the rows.
 void DrawTableFrame(CLineLayout& frame) {
-  const LineGroup chain[] = {
-      {kChainAlways, Lines({0, 1})}, {0, Lines({2, 3})}, {1, LineRange(4, 19) | (frame.lineCount > 20 ? Lines({20}) : 0)}};
+  const LineGroup chain[] = {{kChainAlways, Lines({0, 1})},
+                             {0, Lines({2, 3})},
+                             {1, LineRange(4, 19) | (frame.lineCount > 20 ? Lines({20}) : 0)}};
   DrawLineChain(frame, chain);
 }
 

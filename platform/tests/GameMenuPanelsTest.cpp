@@ -2,6 +2,7 @@
 
 #include "Display.h"
 #include "SpriteFixtureSupport.h"
+#include "TestFixtures.h"
 #include "Game.h"
 #include "GameFlow.h"
 #include "PanelTestSupport.h"
@@ -122,6 +123,25 @@ TEST(ScoreTableRows, TheRowButtonsStandOnTheRowsAndTheDetailsLeaveThemAlone) {
     }
     EXPECT_GT(InkIn(110, 30, 120, 40), 0);  // the header
   }
+  // The lit row pulses, its picture's keyed corners see-through on both paths (stretched narrow
+  // rows, and the framed rows at their own size).
+  ASSERT_TRUE(MakeFilledSprite(&game.panelSpriteFramed, 520, 50, 1));
+  for (Sprite* row : {&game.panelSpriteNarrow, &game.panelSpriteFramed})
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) SetPixel(row->frames[0], x, y, kFixtureKey);
+  for (float scale : {1.0f, 0.5f}) {
+    game.panelScale = scale;
+    game.highlightedRow = 4;
+    for (int frame = 0; frame < 20; ++frame) {
+      scene.Clear();
+      game.DrawScoreTableRows(0);
+      EXPECT_EQ(PixelAt(g_backBuffer, 100, 290), kSceneBlack) << scale;
+      EXPECT_NE(PixelAt(g_backBuffer, 110, 295), kSceneBlack) << scale;
+    }
+    EXPECT_NE(game.rowPulseLevel, 255.0f);
+  }
+  game.panelScale = 1.0f;
+  ReleaseSprite(&game.panelSpriteFramed);
   for (SpriteInstance& button : game.buttons) button.x = button.y = -1;
   game.DrawScoreTableRows(1);
   game.DrawScoreTableRows(2);

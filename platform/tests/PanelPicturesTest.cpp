@@ -67,6 +67,19 @@ TEST(PanelPictures, DISABLED_SharedFramesAndPanels) {
     game.smallMenuPanelOpen = 1;
     Settle([&] { game.DrawMenuPanelSmall(); });
     Save("small");
+    // The score-table rows on a table laid out as the high-score screens lay it out, row 3 lit.
+    CLineLayout& table = game.panels[kPanelScoresA];
+    const float s = g_uiScale;
+    table.SetLine(0, 0, static_cast<int>(140 * s), static_cast<int>(20 * s), 26, 0, 1, 1);
+    for (int k = 0; k < 10; ++k)
+      table.SetLine(4 + k, 0, static_cast<int>(140 * s), static_cast<int>((90 + 50 * k) * s), 26, 0, 1, 1);
+    game.highlightedRow = 3;
+    for (int frame = 0; frame < 20; ++frame) {
+      Backdrop();
+      game.DrawScoreTableRows(0);
+    }
+    Save("rows");
+
     // The modal menu's modes and the yes/no question, the pointer on one entry.
     float turn = 1.5f, side = 6.0f, fall = 2.5f, start = 1.0f;
     int32_t drop = 5, rule = 0;
