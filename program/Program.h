@@ -90,6 +90,22 @@ void OpenOptionsPage();
 int OptionsPageFrame(int argument);
 void LogOptions();
 
+// The help screen (HelpScreen.cpp): screen code 11, the help box over the last frame of the screen
+// that opened it, which it returns to. The card screens, dominoes and checkers get the topic of
+// their game; the match the topic of its variant's kind of game with the variant's own lines.
+void OpenHelpScreen();  // --screen 11: the general help, going back to the match
+int HelpScreenFrame(int argument);
+// FrameServices::helpOpened: keeps the opener's frame and, for a help request, chooses its topic.
+void HelpOpened(int opener, int byRequest);
+// F1 in the match: the help of the game being played.
+void OpenMatchHelp();
+// FrameServices::overlay: the manual over whatever screen is up, while it is open.
+void DrawManualOverScreen();
+void ReleaseHelpScreen();
+// The drawer behind PageTextHook (ManualPicture.cpp): for the value 1 the picture of the manual's
+// page about rows; other values draw nothing.
+void DrawPageHookPicture(int value);
+
 // The end of a falling-block game, once per top-out: the seats' statistics go to the high-score
 // tables (StoreStatsRecord for slots 0 to 3, the qualification that fits the game: QualifyMain for
 // the main table in g_currentMainTable, QualifyMini or QualifyTrial) and the table screen takes the

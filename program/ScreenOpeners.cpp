@@ -17,6 +17,7 @@ const ScreenOpener kOpeners[] = {
     {1, nullptr},  // the falling-block match of --variant (the start-up asked for it)
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
+    {kHelpScreen, OpenHelpScreen},  // the general help, as the main menu's help item opens it
 };
 
 }  // namespace

@@ -11,6 +11,8 @@ const ScreenEntry kScreens[] = {
     // Checkers; until the main menu is served it is left for the match screen, the program's first.
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
+    // The help box over the screen that opened it, which its close returns to.
+    {kHelpScreen, kScreenPage, HelpScreenFrame, kMatchScreenCode},
 };
 
 }  // namespace

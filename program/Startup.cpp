@@ -7,6 +7,7 @@
 #include "CheckersGame.h"
 #include "Display.h"
 #include "FrameStep.h"
+#include "FrontEndNotices.h"
 #include "Game.h"
 #include "GameFlow.h"
 #include "Host.h"
@@ -173,6 +174,7 @@ int StartupGame(const ProgramOptions& options) {
   g_game->menuOptions = MenuOptionWords{&settings->TurnSpeed,     &settings->SideSpeed,
                                         &settings->FallSpeed,     &settings->SoftDropSpeed,
                                         &settings->StartFallSpeed, &settings->TopOutRule};
+  g_game->helpWords = HelpWords{&settings->TopOutRule, &g_mainPlayfield->ListOrder};
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
@@ -194,7 +196,10 @@ int StartupGame(const ProgramOptions& options) {
   services.screenRequest = ServeScreenRequest;
   services.updateSounds = UpdateCueSounds;
   services.updateMusic = UpdateCueMusic;
+  services.helpOpened = HelpOpened;
+  services.overlay = DrawManualOverScreen;
   SetFrameServices(services);
+  SetPageTextDrawer(DrawPageHookPicture);
   SetSceneryHooks(SceneryHooks{DrawMatchScenery, nullptr});
 
   // Graphics.
@@ -202,6 +207,8 @@ int StartupGame(const ProgramOptions& options) {
   // The value rows' arrows, until the front end's button loader makes them with its buttons.
   LoadArrowSprites();
   g_mainPlayfield->LoadTileSet(0);
+  // The character figures are copies of the tile set's characters, so they come after it.
+  g_game->BuildCharacterSprites(0);
 
   // Sound, then the music that plays on its device; a machine without either runs silently.
   g_mainPlayfield->LoadSounds();
@@ -246,6 +253,7 @@ void ShutdownGame() {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();
   }
+  ReleaseHelpScreen();
   ReleaseArrowSprites();
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
@@ -262,6 +270,7 @@ void ShutdownGame() {
   ShutdownDisplay();
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   SetSceneryHooks(SceneryHooks{});
+  SetPageTextDrawer(nullptr);
   DeleteMatch();
   delete g_checkers;
   g_checkers = nullptr;
