@@ -22,6 +22,7 @@
 #include "Program.h"
 #include "Random.h"
 #include "RequestTable.h"
+#include "ScoreTables.h"
 #include "Sound.h"
 #include "Timing.h"
 
@@ -54,6 +55,7 @@ std::string ChooseGameFolder(const ProgramOptions& options) {
 // current one, and a falling-block game starts on the match screen.
 void ServeScreenRequest(int code, int variant) {
   ApplyGameRequest(code, variant);
+  NoteGameTables(code, variant);
   ServeMatchRequest(code, variant);
 }
 
@@ -188,15 +190,21 @@ int StartupGame(const ProgramOptions& options) {
 
   // Graphics.
   g_game->LoadUiGraphics();
+  g_game->LayoutScorePanels();
   g_mainPlayfield->LoadTileSet(0);
 
   // Sound, then the music that plays on its device; a machine without either runs silently.
   g_mainPlayfield->LoadSounds();
   g_mainPlayfield->LoadMusic();
 
+  // The score lists, before any table can be shown or written: every save rewrites a whole file
+  // from memory.
+  ReadScoreLists(*g_game);
+
   InstallScreenTable();
   *g_screenMode = 1;
   AskMatchStart(options.variant);
+  NoteMatchVariantTables(options.variant);
   AskMatchDemo(options.recordDemo, options.playDemo);
   if (options.screen >= 0 && !OpenScreenDirectly(options.screen)) {
     std::fprintf(stderr, "varnholt: --screen %d: no screen is served at that code (served: %s)\n",

@@ -57,7 +57,8 @@ case "$mode" in
   match)
     # Variant 22: one player and three computers in turn rounds on the 48-row well, the camera on.
     # The player holds the down key, so its stack grows fast in its spawn column, and moves and
-    # turns now and then; after the top-out (near frame 2750) Enter starts the game again.
+    # turns now and then; after the top-out (near frame 2500) the game's table takes the player's
+    # name: Enter ends it, and a second Enter leaves the entry's details for a new game.
     cat > "$work/match.script" <<'EOF'
 frame 5 key down 208
 frame 300 key down 205
@@ -68,6 +69,8 @@ frame 900 key down 203
 frame 930 key up 203
 frame 3100 key down 28
 frame 3102 key up 28
+frame 3300 key down 28
+frame 3302 key up 28
 EOF
     "$program" --headless --frames 3600 --seed 5 --variant 22 --game-dir "$work/game" \
       --script "$work/match.script" --screenshot "$work/match.bmp" || fail "the match run failed"
@@ -87,7 +90,8 @@ EOF
     [ "$top" -ge 0 ] && [ "$bottom" -le "$limit" ] || fail "the view left the well: $top..$bottom of 0..$limit"
     [ "$bottom" -gt 0 ] || fail "the camera never moved"
     [ "$(grep -c '^match: seat [1-4] ' "$log")" = 4 ] || fail "not four final scores: $(grep match: "$log")"
-    [ "$(grep -c '^match: started variant 22 ' "$log")" = 2 ] || fail "a key did not start the game again"
+    grep -q "^scores: seat 1 earns row 1 of table 55$" "$log" || fail "the player's game entered no table: $(grep scores: "$log")"
+    [ "$(grep -c '^match: started variant 22 ' "$log")" = 2 ] || fail "the end of the game did not lead to a new one"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   demo)
