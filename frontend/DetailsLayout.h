@@ -49,6 +49,8 @@ int DetailsNumberSize(int row, double value, int* dx);
 // The views' words across frames: the entries shown and the statistics view's record (0..g - 1 a
 // player, g the whole entry), which keeps its value between visits.
 void ResetEntryViews();
+// The entry the statistics view (1) or the details view (0) shows.
+int ShownEntry(int statisticsView);
 int EntrySubView();
 void SetEntrySubView(int view);
 // The result screen's background switch (0 at start; button 11 toggles it).

@@ -13,11 +13,11 @@ namespace {
 // What each view keeps across frames: the entry shown (taken from the row argument on the first
 // call and after each back), and for the statistics view the record shown, which keeps its value
 // between visits.
-struct ShownEntry {
+struct EntryInView {
   int taken = 0;  // 1 once the row argument has been taken; back clears it
   int entry = 0;
 };
-ShownEntry g_detailsEntry, g_statsEntry;
+EntryInView g_detailsEntry, g_statsEntry;
 int g_subView = 0;
 
 constexpr int kThreePlayerTable = 6;  // the one table of three players shows its view's number
@@ -31,7 +31,7 @@ constexpr ButtonPlace kViewButton = {kScoreViewButton, kViewButtonX, kViewButton
 
 int BoundedRow(int row) { return row < 0 ? 0 : row >= kTableRows ? kTableRows - 1 : row; }
 
-int TakeShownEntry(ShownEntry& shown, int row) {
+int TakeShownEntry(EntryInView& shown, int row) {
   if (!shown.taken) {
     shown.entry = BoundedRow(row);
     shown.taken = 1;
@@ -41,7 +41,7 @@ int TakeShownEntry(ShownEntry& shown, int row) {
 
 // Back (the latch stays for the main screen), then next or previous, which take the click.
 // Enter or Escape is back too. 1 when back was chosen.
-int ServeEntryButtons(CGame& game, ShownEntry& shown) {
+int ServeEntryButtons(CGame& game, EntryInView& shown) {
   int back = 0;
   if (ClickPending(0)) {
     if (PointerOnButton(game.buttons[kScoreBackButton])) back = 1;
@@ -74,11 +74,12 @@ void DrawEntryName(CGame& game, const HighScoreRecord& entry) {
 }  // namespace
 
 void ResetEntryViews() {
-  g_detailsEntry = ShownEntry{};
-  g_statsEntry = ShownEntry{};
+  g_detailsEntry = EntryInView{};
+  g_statsEntry = EntryInView{};
   g_subView = 0;
 }
 
+int ShownEntry(int statisticsView) { return (statisticsView ? g_statsEntry : g_detailsEntry).entry; }
 int EntrySubView() { return g_subView; }
 void SetEntrySubView(int view) { g_subView = view; }
 

@@ -202,6 +202,18 @@ void TakeInEntry(CGame& game, int kind, HighScoreRecord* rows, int row) {
   SetScoreSaveFailed(0);
 }
 
+// The name as typed, with a cursor while there is room for more, and what to do beside the table.
+void DrawTypedName(CTextLayer& text, const char* name, int length, int row) {
+  char shown[kTypedNameMax + 2];
+  std::memcpy(shown, name, static_cast<size_t>(length));
+  shown[length] = 0;
+  if (length < kTypedNameMax) std::strcat(shown, "_");
+  DrawFittedName(text, shown, ScaledDesign(kNameColumnX), ScaledDesign(kRowTextY + kRowPitch * row),
+                 ScaledDesign(kNameSize), ScaledDesign(kNameWidthLimit), 0);
+  text.DrawText("Type a name, then press Enter", ScaledDesign(kTitleX), ScaledDesign(kEntryPromptY),
+                ScaledDesign(kButtonLabelSize), kTextStyleStandard, kTextColourHighlight, 0);
+}
+
 }  // namespace
 
 int RunNameEntry(CGame& game, int kind, int row) {
@@ -219,8 +231,7 @@ int RunNameEntry(CGame& game, int kind, int row) {
   if (kRules[kind].disablesRowSlot) text.EnableSlots(0, row, row);
   char* name = game.stagedEntry.name;
   TypeKeys(text, state, name);
-  DrawFittedName(text, name, ScaledDesign(kNameColumnX), ScaledDesign(kRowTextY + kRowPitch * row),
-                 ScaledDesign(kNameSize), ScaledDesign(kNameWidthLimit), 0);
+  DrawTypedName(text, name, state.length, row);
   if (KeyDown(kKeyCodeEnter)) EndEntry(game, kind, rows, row);
   return 1;
 }

@@ -29,6 +29,7 @@ constexpr int kHeaderMargin = 10, kHeaderBoxWidth = 200, kHeaderBoxHeight = 50;
 constexpr int kTitleX = 548, kTitleY = 44;
 constexpr int kTitleSize = 24;
 constexpr int kHintY = 110;
+constexpr int kEntryPromptY = 280;
 constexpr int kSecondSetCaptionX[2] = {55, 65}, kSecondSetCaptionY[2] = {25, 40};
 constexpr int kSecondSetCaptionSize = 16;
 

@@ -17,6 +17,7 @@ CScoreScene::CScoreScene(int width, int height) : display_(width, height), folde
   g_frameRate = 30.0f;
   g_clickLatch = 0;
   *g_screenMode = 1;
+  folder_.MakeSubfolders({"hs"});  // as the start-up makes it
   SeedGameRandom(77);
   HostUseFakeClock(1000000, 1000);
   ReleaseKeys();
