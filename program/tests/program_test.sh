@@ -6,6 +6,10 @@
 #                                                      the 48-row well, played to its top-out
 #   program_test.sh PROGRAM GAME_FOLDER demo          a scripted match recorded into a demo file,
 #                                                      then played back from it without the script
+#   program_test.sh PROGRAM GAME_FOLDER scores        a scripted game to its top-out, a name typed
+#                                                      into its table over earlier entries, the
+#                                                      files checked byte by byte; then a save
+#                                                      that fails
 set -euo pipefail
 program=$1
 assets=$2
@@ -127,6 +131,99 @@ EOF
     if "$program" --headless --frames 3 --play-demo "$work/match.dem" --record-demo "$work/match.dem" 2>/dev/null; then
       fail "recording and playback at once were accepted"
     fi
+    ;;
+  scores)
+    command -v python3 >/dev/null || { echo "python3 is missing: skipped"; exit 77; }
+    log="$work/game/varnholt.log"
+    mkdir -p "$work/game/hs"
+    # Earlier entries: five rows of main table 34 (the open match, four players a row in
+    # hs/StatsQ.vho) above the game's score, and rows in other tables and families.
+    python3 - "$work/game/hs" <<'PY'
+import struct, sys
+folder = sys.argv[1]
+def entry(name, score, time=0.0):
+    stats = bytearray(448)
+    struct.pack_into('<i', stats, 360, score)
+    struct.pack_into('<f', stats, 436, time)
+    return name.encode().ljust(256, b'\0') + bytes(stats)
+main = bytearray(800 * 704)
+for r in range(5):
+    main[(340 + r) * 704:(341 + r) * 704] = entry('Earlier %d' % r, 900000 - r)
+for r in range(3):
+    main[(340 + 5 + r) * 704:(341 + 5 + r) * 704] = entry('Low %d' % r, 10 - r)
+main[(7 * 10) * 704:(7 * 10 + 1) * 704] = entry('Other table', 5)
+open(folder + '/HighScore.vho', 'wb').write(main)
+open(folder + '/HighScoreNo.vho', 'wb').write(bytes(800 * 704))
+trial = bytearray(600 * 704)
+trial[0:704] = entry('Quick', 0, 12.5)
+open(folder + '/HighScoreTr.vho', 'wb').write(trial)
+open(folder + '/MiniHighScore.vho', 'wb').write(entry('Mini', 77) + bytes(599 * 704))
+stats = bytearray(40 * 448)
+for i in range(40):
+    struct.pack_into('<i', stats, i * 448 + 360, 1000 + i)
+open(folder + '/StatsQ.vho', 'wb').write(stats)
+PY
+    cp -r "$work/game/hs" "$work/before"
+    # Down held to the top-out (near frame 760); once the table stands, 22 letters (19 are kept),
+    # two Backspaces, Z and X, Enter; after the details, Enter again leads to a new game.
+    {
+      echo "frame 5 key down 208"
+      echo "frame 770 key up 208"
+      f=1000
+      for code in 16 17 18 19 20 21 22 23 24 25 30 31 32 33 34 35 36 37 38 44 45 46 14 14 44 45; do
+        echo "frame $f key down $code"; echo "frame $((f + 2)) key up $code"; f=$((f + 6))
+      done
+      echo "frame $((f + 10)) key down 28"; echo "frame $((f + 12)) key up 28"
+      echo "frame $((f + 200)) key down 28"; echo "frame $((f + 202)) key up 28"
+    } > "$work/scores.script"
+    "$program" --headless --frames 1600 --seed 3 --variant 0 --game-dir "$work/game" \
+      --script "$work/scores.script" || fail "the scripted game failed"
+    row=$(sed -n 's/^scores: seat 1 earns row \([0-9]*\) of table 34$/\1/p' "$log")
+    [ "$row" = 6 ] || fail "the game did not earn row 6 of table 34: $(grep -E 'scores:|match:' "$log")"
+    [ "$(grep -c '^match: started variant 0 ' "$log")" = 2 ] || fail "the end of the game did not lead to a new one"
+    python3 - "$work/before" "$work/game/hs" <<'PY' || fail "the score files are not as the entry leaves them"
+import struct, sys
+before, after = sys.argv[1], sys.argv[2]
+def read(folder, name): return open(folder + '/' + name, 'rb').read()
+old, new = read(before, 'HighScore.vho'), read(after, 'HighScore.vho')
+assert len(new) == 563200, len(new)
+rec = lambda data, i: data[i * 704:(i + 1) * 704]
+row = 340 + 5
+name = rec(new, row)[:256].split(b'\0')[0]
+assert name == b'QWERTYUIOPASDFGHJZX', name
+score = struct.unpack_from('<i', rec(new, row), 256 + 360)[0]
+assert 10 < score < 900000 - 4, score
+for i in range(800):
+    if 340 + 5 < i < 350: expected = rec(old, i - 1)
+    elif i == row: continue
+    else: expected = rec(old, i)
+    assert rec(new, i) == expected, 'record %d changed' % i
+for other in ('HighScoreNo.vho', 'HighScoreTr.vho', 'MiniHighScore.vho'):
+    assert read(before, other) == read(after, other), other
+olds, news = read(before, 'StatsQ.vho'), read(after, 'StatsQ.vho')
+assert len(news) == 40 * 448
+st = lambda data, i: data[i * 448:(i + 1) * 448]
+assert st(news, 5 * 4) == rec(new, row)[256:], 'the seat record is not in its row'
+for i in range(40):
+    if i < 20: assert st(news, i) == st(olds, i), i
+    elif i < 24: assert i == 20 or st(news, i) == bytes(448), i
+    else: assert st(news, i) == st(olds, i - 4), i
+PY
+    # A second run shows the entry in its table.
+    "$program" --headless --frames 200 --screen 10 --variant 0 --game-dir "$work/game" \
+      --screenshot "$work/table.bmp" || fail "the table screen did not open"
+    [ "$(bmp_size "$work/table.bmp")" = "800x600" ] || fail "table screenshot size"
+    if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/table.bmp" "$VARNHOLT_SHOTS/"; fi
+    # A save that fails (a folder stands where the replacing write's temporary file goes) keeps the
+    # old files whole and says so.
+    rm -rf "$work/game/hs" && cp -r "$work/before" "$work/game/hs"
+    mkdir "$work/game/hs/HighScore.vho.tmp"
+    "$program" --headless --frames 1320 --seed 3 --variant 0 --game-dir "$work/game" \
+      --script "$work/scores.script" --screenshot "$work/failed.bmp" || fail "the run with a failing save failed"
+    grep -q "score tables: the list of a finished game was not saved" "$log" || fail "the failed save was not logged"
+    cmp -s "$work/before/HighScore.vho" "$work/game/hs/HighScore.vho" || fail "a failed save changed the list"
+    cmp -s "$work/before/StatsQ.vho" "$work/game/hs/StatsQ.vho" || fail "a failed save changed the statistics"
+    if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/failed.bmp" "$VARNHOLT_SHOTS/"; fi
     ;;
   *) fail "unknown mode $mode" ;;
 esac
