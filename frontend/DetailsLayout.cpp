@@ -119,7 +119,10 @@ void DrawNumberItem(CGame& game, const Number& item, int x, double value) {
     text.DrawNumber(static_cast<int>(value), px, py, ScaledDesign(size), game.tableTextColour);
 }
 
-LayoutLine* DetailsLine(CGame& game, int line) { return game.panels[kPanelScoresB].lines[line]; }
+// The details panel draws itself out: the frame's left side, its top and bottom, its right side,
+// the section rules, then the column rules of each section.
+constexpr LineChainStep kDetailsChain[] = {{7, 8, 10}, {17, 19, 20}, {10, 11, 18}, {0, 1, 2},
+                                           {2, 3, 3},  {3, 4, 7},    {-1, 0, 0}};
 
 }  // namespace
 
@@ -152,22 +155,7 @@ int DrawDetailsPanel(CGame& game, int background) {
   CLineLayout& panel = game.panels[kPanelScoresB];
   if (!panel.lines[0] || !panel.lines[20]) return 0;
   if (background && DetailsPanelStands(game)) game.DrawScoreTableRows(1);
-  // The frame's left side, its top and bottom, its right side, the section rules, then the column
-  // rules of each section.
-  if (DetailsLine(game, 7)->done == 1)
-    for (int k = 8; k <= 10; ++k) panel.DrawLine(DetailsLine(game, k), 1);
-  if (DetailsLine(game, 17)->done == 1)
-    for (int k = 19; k <= 20; ++k) panel.DrawLine(DetailsLine(game, k), 1);
-  if (DetailsLine(game, 10)->done == 1)
-    for (int k = 11; k <= 18; ++k) panel.DrawLine(DetailsLine(game, k), 1);
-  if (DetailsLine(game, 0)->done == 1) {
-    panel.DrawLine(DetailsLine(game, 1), 1);
-    panel.DrawLine(DetailsLine(game, 2), 1);
-  }
-  if (DetailsLine(game, 2)->done == 1) panel.DrawLine(DetailsLine(game, 3), 1);
-  if (DetailsLine(game, 3)->done == 1)
-    for (int k = 4; k <= 7; ++k) panel.DrawLine(DetailsLine(game, k), 1);
-  panel.DrawLine(DetailsLine(game, 0), 1);
+  DrawLineChain(panel, kDetailsChain, sizeof kDetailsChain / sizeof kDetailsChain[0]);
   return DetailsPanelStands(game);
 }
 

@@ -9,7 +9,7 @@
 constexpr int kViewButtonX = 300, kViewButtonY = 545;
 constexpr int kDetailsBackX = 545, kDetailsBackY = 545;  // the result screen's (p, p)
 constexpr int kBackgroundButtonY = 500;                  // the result screen's q
-constexpr int kNextEntryX = 640, kNextEntryY = 540, kPreviousEntryY = 560;
+constexpr int kNextEntryX = 620, kNextEntryY = 540, kPreviousEntryY = 560;
 constexpr int kDetailsWarningX = 290, kDetailsWarningY = 430;
 
 // One frame of the details panel's lines; with `background` its background too once it stands.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kTableFrameButtons[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kScoreBackButton};
 constexpr ButtonPlace kTableButtons[] = {
-    {kScoreSetButton, 548, 110, "Other set"},
+    {kScoreSetButton, 548, 118, "Other set"},
     {kScoreNextButton, 554, 166, "Next table"},
     {kScorePreviousButton, 554, 190, "Previous table"},
 };

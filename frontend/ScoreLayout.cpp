@@ -44,6 +44,15 @@ int64_t StandTicks() { return static_cast<int64_t>(GameRandom() % 5000 + 1000) *
 
 }  // namespace
 
+void DrawLineChain(CLineLayout& panel, const LineChainStep* steps, int count) {
+  for (int i = 0; i < count; ++i) {
+    const LineChainStep& step = steps[i];
+    if (step.after >= 0 && (!panel.lines[step.after] || panel.lines[step.after]->done != 1)) continue;
+    for (int k = step.first; k <= step.last; ++k)
+      if (panel.lines[k]) panel.DrawLine(panel.lines[k], 1);
+  }
+}
+
 int ScaledDesign(int value) { return static_cast<int>(static_cast<float>(value) * g_uiScale); }
 float ScaledDesignF(float value) { return value * g_uiScale; }
 

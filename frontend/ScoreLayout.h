@@ -30,7 +30,9 @@ constexpr int kTitleX = 548, kTitleY = 44;
 constexpr int kTitleSize = 24;
 constexpr int kHintY = 110;
 constexpr int kEntryPromptY = 280;
-constexpr int kSecondSetCaptionX[2] = {55, 65}, kSecondSetCaptionY[2] = {25, 40};
+// The second set's two caption lines, under the title (over the panel they would cross its frame
+// and the name header).
+constexpr int kSecondSetCaptionX[2] = {548, 558}, kSecondSetCaptionY[2] = {76, 91};
 constexpr int kSecondSetCaptionSize = 16;
 
 // The details panel (panel 1): 37 x 28 line units.
@@ -59,6 +61,14 @@ constexpr ButtonPlace kTableBackButton = {kScoreBackButton, 552, 228, "Back"};
 constexpr int kSaveWarningX = 548, kSaveWarningY = 570, kDetailsSaveWarningY = 14;
 constexpr int kSaveWarningSize = 16;
 constexpr int kSaveWarningColour = 4;
+
+// How a panel draws itself out: each step draws lines first..last (DrawLine) when line `after` is
+// done (its flag exactly 1), or always for -1; the steps run in their order, once a frame.
+struct LineChainStep {
+  int after;
+  int first, last;
+};
+void DrawLineChain(CLineLayout& panel, const LineChainStep* steps, int count);
 
 // Design value x g_uiScale, truncated.
 int ScaledDesign(int value);

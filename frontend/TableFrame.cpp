@@ -31,6 +31,10 @@ constexpr SizeStep kRowsSteps[2] = {{100000, 25}, {1000000, 22}};
 
 LayoutLine* Line(CGame& game, int line) { return game.panels[kPanelScoresA].lines[line]; }
 
+// The table panel draws itself out: the left side, then the top and bottom, the right side, the
+// row rules and last the column rules.
+constexpr LineChainStep kTableChain[] = {{13, 14, 16}, {0, 1, 2}, {2, 3, 3}, {3, 4, 13}, {-1, 0, 0}};
+
 // A row nothing was ever entered into draws only its place.
 int IsEmptyRow(const HighScoreRecord& row, int kind) {
   if (row.name[0] != 0) return 0;
@@ -100,18 +104,7 @@ int DrawTableFrame(CGame& game, int kind, const HighScoreRecord* rows, int skipN
     game.DrawScoreTableRows(0);
     Line(game, kLastLine)->done = 2;
   }
-  // The panel draws itself out: the left side, then the top and bottom, the right side, the row
-  // rules and last the column rules.
-  if (Line(game, 13)->done == 1)
-    for (int k = 14; k <= 16; ++k) panel.DrawLine(Line(game, k), 1);
-  if (Line(game, 0)->done == 1) {
-    panel.DrawLine(Line(game, 1), 1);
-    panel.DrawLine(Line(game, 2), 1);
-  }
-  if (Line(game, 2)->done == 1) panel.DrawLine(Line(game, 3), 1);
-  if (Line(game, 3)->done == 1)
-    for (int k = 4; k <= 13; ++k) panel.DrawLine(Line(game, k), 1);
-  panel.DrawLine(Line(game, 0), 1);
+  DrawLineChain(panel, kTableChain, sizeof kTableChain / sizeof kTableChain[0]);
   if (!TableStands(game)) return 0;
 
   game.textLayers[kTextMain].DrawSlots(-1);
