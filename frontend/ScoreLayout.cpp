@@ -88,7 +88,9 @@ int PointerOnButton(const SpriteInstance& button) {
 }
 
 int ClickPending(int eitherButton) {
-  if (g_clickLatch == 0) return 0;
+  // A negative latch is a click a screen has closed on (the time-trial table leaves -2): it does
+  // not act again on the screen that follows while the button is still held.
+  if (g_clickLatch <= 0) return 0;
   return g_mouseState.buttons[0] != 0 || (eitherButton && g_mouseState.buttons[1] != 0);
 }
 

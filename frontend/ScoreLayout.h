@@ -82,7 +82,8 @@ void ShowButton(SpriteInstance& button);
 void ShowButtons(CGame& game, const ButtonPlace* places, int count);
 // 1 when the pointer's 10 x 10 box meets the button's rectangle (an unbound or empty one never).
 int PointerOnButton(const SpriteInstance& button);
-// 1 when a click waits and the left button (or, with `eitherButton`, the right one) is down.
+// 1 when a click waits (the latch positive) and the left button (or, with `eitherButton`, the
+// right one) is down.
 int ClickPending(int eitherButton);
 // 1 when Enter or Escape went down this frame (the keyboard's way back out of a screen); the
 // press is taken.
