@@ -13,6 +13,7 @@
 #include "Match.h"
 #include "MatchDemo.h"
 #include "MatchVariants.h"
+#include "Piece.h"
 #include "Pixels.h"
 #include "Playfield.h"
 #include "SoundCues.h"
@@ -36,6 +37,7 @@ MatchGame g_matchGame;
 // Design sizes (times g_uiScale).
 constexpr int kHudSize = 16;
 constexpr int kHudGap = 24;
+constexpr int kTextColourPale = 2;
 
 int Scaled(int design) { return std::max(1, static_cast<int>(design * g_uiScale)); }
 
@@ -43,7 +45,6 @@ CTextLayer* Text() {
   CGame* game = MainGame();
   return game ? &game->textLayers[kTextMain] : nullptr;
 }
-
 
 void SeatLabel(const CBlockMatch& match, int seat, char* text, size_t size) {
   const CControlBindings& record = *match.Players[seat];
@@ -123,6 +124,17 @@ void DrawScores(const CBlockMatch& match) {
   }
 }
 
+// Under the scores while the match plays: the key that opens the game menu.
+void DrawMenuHint(const CBlockMatch& match) {
+  CTextLayer* text = Text();
+  const CPlayfield& field = *match.Playfield;
+  if (!text) return;
+  const int size = Scaled(kHudSize);
+  const int x = field.OriginX + field.Columns * std::max(field.CellSize, 1) + Scaled(kHudGap);
+  text->DrawText("Esc: game menu", x, g_drawRect.bottom - Scaled(kHudGap) - text->TextHeight(size), size,
+                 kTextStyleStandard, kTextColourPale, 0);
+}
+
 // The looped sounds of the match (a piece outside the well, a piece turning) stop with the play.
 void StopMatchLoops(GameSettings& options) {
   for (int s = 0; s < kMatchSeats; ++s) {
@@ -163,6 +175,25 @@ void StartWaitingGame(CBlockMatch& match) {
   StartAskedDemo(match);
 }
 
+// The match standing still: the stage, the seats' pieces with their previews and characters, and
+// the well over them, as the update leaves them, without moving anything.
+void DrawStillMatch(CBlockMatch& match) {
+  CPlayfield& field = *match.Playfield;
+  DrawStage();
+  const int seats = std::clamp(field.Settings->Seats, 0, kMatchSeats);
+  for (int s = 0; s < seats; ++s) {
+    CPiece* piece = match.Pieces[s];
+    if (!piece || !piece->Active) continue;
+    piece->Draw(nullptr);
+    if (piece->Controls && piece->Controls->enabled) piece->DrawShadow(nullptr);
+  }
+  for (int s = 0; s < seats; ++s) {
+    CPiece* piece = match.Pieces[s];
+    if (piece && piece->Active && piece->Controls && piece->Controls->enabled) piece->DrawCharacter();
+  }
+  field.DrawMap(nullptr, 1, 0, 0);
+}
+
 // The update will run the scenery step itself (after the camera moved the view).
 int UpdateDrawsScenery(const CBlockMatch& match) {
   return match.Started && match.CameraMode != 0 && !match.Autoplay &&
@@ -181,6 +212,8 @@ void AskMatchStart(int variant) {
   g_matchGame.waiting = 1;
   g_matchGame.start = MatchGameStart{variant, 1, 1, 0, MatchVariantName(variant)};
 }
+
+void AskMatchRestart() { g_matchGame.waiting = 1; }
 
 void AskMatchDemo(const std::string& recordPath, const std::string& playPath) {
   g_matchGame.recordDemo = recordPath;
@@ -201,9 +234,11 @@ int ServeMatchRequest(int code, int variant) {
   return 1;
 }
 
-void DrawMatchScenery() { DrawStage(); }
+void StopMatchSounds() {
+  if (CPlayfield* field = MainPlayfield()) StopMatchLoops(*field->Settings);
+}
 
-void AskMatchRestart() { g_matchGame.waiting = 1; }
+void DrawMatchScenery() { DrawStage(); }
 
 void FinishMatchAtTopOut() {
   CBlockMatch* match = MainMatch();
@@ -221,9 +256,16 @@ int MatchScreenFrame(int) {
   CBlockMatch* match = MainMatch();
   if (!match || !match->Playfield) return StartScreenFrame(0);
   if (g_matchGame.waiting) StartWaitingGame(*match);
+  if (TakeMatchKeys()) {
+    DrawStillMatch(*match);
+    DrawScores(*match);
+    RunMatchPause();
+    return 1;
+  }
   if (!UpdateDrawsScenery(*match)) DrawStage();
   match->UpdateStartedMatch();
   if (match->Started) RecordFrame(*match);
   DrawScores(*match);
+  DrawMenuHint(*match);
   return 1;
 }

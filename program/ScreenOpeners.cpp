@@ -21,6 +21,8 @@ const ScreenOpener kOpeners[] = {
     {kTrialTableScreen, [] { OpenTableScreenDirectly(kTrialScoreTable); }},
     {kMiniTableScreen, [] { OpenTableScreenDirectly(kMiniScoreTable); }},
     {kResultScreen, OpenResultScreenDirectly},
+    {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
+    {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
 };
 
 }  // namespace

@@ -12,6 +12,9 @@ const ScreenEntry kScreens[] = {
     {kTrialTableScreen, kScreenPage, TrialTableFrame, kTrialTableScreen},
     {kMiniTableScreen, kScreenPage, MiniTableFrame, kMiniTableScreen},
     {kResultScreen, kScreenPage, ResultFrame, kResultScreen},
+    // Checkers; until the main menu is served it is left for the match screen, the program's first.
+    {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
+    {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
 };
 
 }  // namespace

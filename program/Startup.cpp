@@ -2,7 +2,9 @@
 #include <ctime>
 #include <string>
 
+#include "ArrowSprites.h"
 #include "Blitters.h"
+#include "CheckersGame.h"
 #include "Display.h"
 #include "FrameStep.h"
 #include "Game.h"
@@ -41,6 +43,8 @@ int32_t* g_flowScreenMode = nullptr;
 CGame* g_game = nullptr;
 // The falling-block match: its seats, pieces and sprites.
 CBlockMatch* g_match = nullptr;
+// Checkers, played on the main playfield's grid, which it reaches through the match.
+CCheckersGame* g_checkers = nullptr;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -167,6 +171,10 @@ int StartupGame(const ProgramOptions& options) {
   // given the objects it points at. There is no backdrop yet: both keep a null backdrop.
   g_game = new CGame;
   g_game->playfield = g_mainPlayfield;
+  // The options the game object's menus step are the main playfield's.
+  g_game->menuOptions = MenuOptionWords{&settings->TurnSpeed,     &settings->SideSpeed,
+                                        &settings->FallSpeed,     &settings->SoftDropSpeed,
+                                        &settings->StartFallSpeed, &settings->TopOutRule};
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
@@ -177,6 +185,9 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   LayOutWell(g_mainPlayfield, width, height);
+  // Checkers loads its pictures when its screen first opens.
+  g_checkers = new CCheckersGame;
+  g_checkers->match = g_match;
 
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
@@ -191,6 +202,8 @@ int StartupGame(const ProgramOptions& options) {
   // Graphics.
   g_game->LoadUiGraphics();
   g_game->LayoutScorePanels();
+  // The value rows' arrows, until the front end's button loader makes them with its buttons.
+  LoadArrowSprites();
   g_mainPlayfield->LoadTileSet(0);
 
   // Sound, then the music that plays on its device; a machine without either runs silently.
@@ -230,6 +243,7 @@ void RunMessageLoop(long frameLimit) {
 CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
+CCheckersGame* MainCheckers() { return g_checkers; }
 
 void ShutdownGame() {
   // A demo under way is closed first, while the log is open. Sprites go while the display exists;
@@ -240,9 +254,11 @@ void ShutdownGame() {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();
   }
+  ReleaseArrowSprites();
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
+  if (g_checkers) g_checkers->ReleasePictures();
   // The music plays on the sound layer's device, so it goes first.
   ShutdownMusic();
   ReleaseAllSounds();
@@ -255,6 +271,8 @@ void ShutdownGame() {
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   SetSceneryHooks(SceneryHooks{});
   DeleteMatch();
+  delete g_checkers;
+  g_checkers = nullptr;
   delete g_game;
   g_game = nullptr;
   delete g_mainPlayfield;
