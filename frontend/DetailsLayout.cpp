@@ -112,17 +112,18 @@ void DrawNumberItem(CGame& game, const Number& item, int x, double value) {
   CTextLayer& text = game.textLayers[kTextMain];
   int dx = 0;
   const int size = DetailsNumberSize(item.row, value, &dx);
-  const int px = ScaledDesign(x + dx), py = ScaledDesign(item.y);
+  const int px = Scaled(x + dx), py = Scaled(item.y);
   if (item.form == kSeconds)
-    text.DrawReal(ShownSeconds(static_cast<float>(value)), px, py, ScaledDesign(size), game.tableTextColour, 0, 0, 0);
+    text.DrawReal(ShownSeconds(static_cast<float>(value)), px, py, Scaled(size), game.tableTextColour, 0, 0, 0);
   else
-    text.DrawNumber(static_cast<int>(value), px, py, ScaledDesign(size), game.tableTextColour);
+    text.DrawNumber(static_cast<int>(value), px, py, Scaled(size), game.tableTextColour);
 }
 
 // The details panel draws itself out: the frame's left side, its top and bottom, its right side,
 // the section rules, then the column rules of each section.
-constexpr LineChainStep kDetailsChain[] = {{7, 8, 10}, {17, 19, 20}, {10, 11, 18}, {0, 1, 2},
-                                           {2, 3, 3},  {3, 4, 7},    {-1, 0, 0}};
+constexpr LineGroup kDetailsChain[] = {{7, LineRange(8, 10)}, {17, Lines({19, 20})}, {10, LineRange(11, 18)},
+                                       {0, Lines({1, 2})},    {2, Lines({3})},       {3, LineRange(4, 7)},
+                                       {kChainAlways, Lines({0})}};
 
 }  // namespace
 
@@ -155,14 +156,14 @@ int DrawDetailsPanel(CGame& game, int background) {
   CLineLayout& panel = game.panels[kPanelScoresB];
   if (!panel.lines[0] || !panel.lines[20]) return 0;
   if (background && DetailsPanelStands(game)) game.DrawScoreTableRows(1);
-  DrawLineChain(panel, kDetailsChain, sizeof kDetailsChain / sizeof kDetailsChain[0]);
+  DrawLineChain(panel, kDetailsChain);
   return DetailsPanelStands(game);
 }
 
 void DrawDetailsLayout(CGame& game, const StatsRecord& record) {
   CTextLayer& text = game.textLayers[kTextMain];
   for (const Label& label : kLabels)
-    text.DrawText(label.text, ScaledDesign(label.x), ScaledDesign(label.y), ScaledDesign(label.size),
+    text.DrawText(label.text, Scaled(label.x), Scaled(label.y), Scaled(label.size),
                   kTextStyleStandard, game.tableTextColour, 0);
   for (const Single& single : kSingles)
     DrawNumberItem(game, single.number, single.number.x, single.number.value(record, single.type));
@@ -174,8 +175,8 @@ void DrawDetailsLayout(CGame& game, const StatsRecord& record) {
 
 void DrawDetailsHeading(CGame& game, const char* text) {
   if (!text) return;
-  game.textLayers[kTextMain].DrawText(text, ScaledDesign(kHeadingX), ScaledDesign(kHeadingY),
-                                      ScaledDesign(kHeadingSize), kHeadingStyle, game.tableTextColour, 0);
+  game.textLayers[kTextMain].DrawText(text, Scaled(kHeadingX), Scaled(kHeadingY),
+                                      Scaled(kHeadingSize), kHeadingStyle, game.tableTextColour, 0);
 }
 
 const char* PlayerHeading(int player) {
@@ -187,6 +188,6 @@ const char* PlayerHeading(int player) {
 const char* TotalsHeading() { return kLabels[4].text; }
 
 void DrawDetailsPlace(CGame& game, int row) {
-  game.textLayers[kTextMain].DrawNumber(row + 1, ScaledDesign(kPlaceNumberX), ScaledDesign(kPlaceNumberY),
-                                        ScaledDesign(kPlaceNumberSize), game.tableTextColour);
+  game.textLayers[kTextMain].DrawNumber(row + 1, Scaled(kPlaceNumberX), Scaled(kPlaceNumberY),
+                                        Scaled(kPlaceNumberSize), game.tableTextColour);
 }

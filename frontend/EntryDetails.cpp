@@ -43,7 +43,7 @@ int TakeShownEntry(EntryInView& shown, int row) {
 // Enter or Escape is back too. 1 when back was chosen.
 int ServeEntryButtons(CGame& game, EntryInView& shown) {
   int back = 0;
-  if (ClickPending(0)) {
+  if (ClickWaiting(0)) {
     if (PointerOnButton(game.buttons[kScoreBackButton])) back = 1;
     if (g_clickLatch && PointerOnButton(game.buttons[kScoreNextButton])) {
       shown.entry = (shown.entry + 1) % kTableRows;
@@ -67,8 +67,8 @@ const HighScoreRecord* EntryOf(CGame& game, int entry) {
 }
 
 void DrawEntryName(CGame& game, const HighScoreRecord& entry) {
-  DrawFittedName(game.textLayers[kTextMain], entry.name, ScaledDesign(kHeadingX), ScaledDesign(kHeadingY),
-                 ScaledDesign(kHeadingSize), ScaledDesign(kDetailsNameWidthLimit), 1);
+  DrawFittedName(game.textLayers[kTextMain], entry.name, Scaled(kHeadingX), Scaled(kHeadingY),
+                 Scaled(kHeadingSize), Scaled(kDetailsNameWidthLimit), 1);
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void CGame::MainEntryStats(int row) {
     statsReload = 0;
   }
   TakeShownEntry(g_statsEntry, row);
-  if (ClickPending(0) && PointerOnButton(buttons[kScoreViewButton])) {
+  if (ClickWaiting(0) && PointerOnButton(buttons[kScoreViewButton])) {
     g_clickLatch = 0;
     g_subView = (g_subView + 1) % (groupSize + 1);
   } else if (ServeEntryButtons(*this, g_statsEntry)) {
@@ -123,8 +123,8 @@ void CGame::MainEntryStats(int row) {
   else
     DrawDetailsPanel(*this, 1);
   if (currentMainTable == kThreePlayerTable)
-    textLayers[kTextMain].DrawNumber(s, ScaledDesign(kSubViewNumberX), ScaledDesign(kSubViewNumberY),
-                                     ScaledDesign(kSubViewNumberSize), kTextColourNormal);
+    textLayers[kTextMain].DrawNumber(s, Scaled(kSubViewNumberX), Scaled(kSubViewNumberY),
+                                     Scaled(kSubViewNumberSize), kTextColourNormal);
   if (g_subView > groupSize || g_subView < 0) g_subView = g_subView < 0 ? 0 : groupSize;
   if (!DetailsPanelStands(*this) || !entry) return;
   ShowButtons(*this, kEntryButtons + 1, 2);

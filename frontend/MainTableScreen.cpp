@@ -41,7 +41,7 @@ void LeaveMainTable(CGame& game) {
 
 void ServeTableButtons(CGame& game) {
   // Rows and back take a click of either button and leave it pending, as the design has it.
-  if (ClickPending(1)) {
+  if (ClickWaiting(1)) {
     for (int k = 0; k <= kScoreBackButton; ++k) {
       if (!PointerOnButton(game.buttons[k])) continue;
       if (k == kScoreBackButton) {
@@ -55,7 +55,7 @@ void ServeTableButtons(CGame& game) {
   } else if (BackKeyPressed()) {
     LeaveMainTable(game);
   }
-  if (game.tableScreenState != kTableBrowse || !ClickPending(0)) return;
+  if (game.tableScreenState != kTableBrowse || !ClickWaiting(0)) return;
   if (PointerOnButton(game.buttons[kScoreSetButton])) {
     g_clickLatch = 0;
     game.MainScoreSet = game.MainScoreSet == 1 ? 0 : 1;
@@ -76,8 +76,8 @@ void ServeTableButtons(CGame& game) {
 void DrawSecondSetCaptions(CGame& game) {
   CTextLayer& text = game.textLayers[kTextMain];
   for (int i = 0; i < 2; ++i)
-    text.DrawText(kSecondSetCaptions[i], ScaledDesign(kSecondSetCaptionX[i]), ScaledDesign(kSecondSetCaptionY[i]),
-                  ScaledDesign(kSecondSetCaptionSize), kTextStyleStandard, game.tableTextColour, 0);
+    text.DrawText(kSecondSetCaptions[i], Scaled(kSecondSetCaptionX[i]), Scaled(kSecondSetCaptionY[i]),
+                  Scaled(kSecondSetCaptionSize), kTextStyleStandard, game.tableTextColour, 0);
 }
 
 }  // namespace

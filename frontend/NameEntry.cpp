@@ -208,10 +208,10 @@ void DrawTypedName(CTextLayer& text, const char* name, int length, int row) {
   std::memcpy(shown, name, static_cast<size_t>(length));
   shown[length] = 0;
   if (length < kTypedNameMax) std::strcat(shown, "_");
-  DrawFittedName(text, shown, ScaledDesign(kNameColumnX), ScaledDesign(kRowTextY + kRowPitch * row),
-                 ScaledDesign(kNameSize), ScaledDesign(kNameWidthLimit), 0);
-  text.DrawText("Type a name, then press Enter", ScaledDesign(kTitleX), ScaledDesign(kEntryPromptY),
-                ScaledDesign(kButtonLabelSize), kTextStyleStandard, kTextColourHighlight, 0);
+  DrawFittedName(text, shown, Scaled(kNameColumnX), Scaled(kRowTextY + kRowPitch * row),
+                 Scaled(kNameSize), Scaled(kNameWidthLimit), 0);
+  text.DrawText("Type a name, then press Enter", Scaled(kTitleX), Scaled(kEntryPromptY),
+                Scaled(kButtonLabelSize), kTextStyleStandard, kTextColourHighlight, 0);
 }
 
 }  // namespace

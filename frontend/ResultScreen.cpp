@@ -37,7 +37,7 @@ int CGame::ResultScreen(StatsRecord record, int view) {
   }
   PlaceButton(buttons[kScoreBackgroundButton], kDetailsBackX, kBackgroundButtonY);
   PlaceButton(buttons[kScoreBackButton], kDetailsBackX, kDetailsBackY);
-  if (ClickPending(1)) {
+  if (ClickWaiting(1)) {
     if (PointerOnButton(buttons[kScoreBackgroundButton])) {
       g_clickLatch = 0;
       g_backgroundShown = !g_backgroundShown;

@@ -44,22 +44,10 @@ int64_t StandTicks() { return static_cast<int64_t>(GameRandom() % 5000 + 1000) *
 
 }  // namespace
 
-void DrawLineChain(CLineLayout& panel, const LineChainStep* steps, int count) {
-  for (int i = 0; i < count; ++i) {
-    const LineChainStep& step = steps[i];
-    if (step.after >= 0 && (!panel.lines[step.after] || panel.lines[step.after]->done != 1)) continue;
-    for (int k = step.first; k <= step.last; ++k)
-      if (panel.lines[k]) panel.DrawLine(panel.lines[k], 1);
-  }
-}
-
-int ScaledDesign(int value) { return static_cast<int>(static_cast<float>(value) * g_uiScale); }
-float ScaledDesignF(float value) { return value * g_uiScale; }
-
 void PlaceButton(SpriteInstance& button, int x, int y) {
   if (!button.templateSprite) return;
-  button.x = ScaledDesign(x);
-  button.y = ScaledDesign(y);
+  button.x = Scaled(x);
+  button.y = Scaled(y);
 }
 
 void ShowButton(SpriteInstance& button) {
@@ -69,7 +57,7 @@ void ShowButton(SpriteInstance& button) {
 
 void ShowButtons(CGame& game, const ButtonPlace* places, int count) {
   CTextLayer& text = game.textLayers[kTextMain];
-  const int size = ScaledDesign(kButtonLabelSize);
+  const int size = Scaled(kButtonLabelSize);
   for (int i = 0; i < count; ++i) {
     SpriteInstance& button = game.buttons[places[i].button];
     PlaceButton(button, places[i].x, places[i].y);
@@ -77,21 +65,17 @@ void ShowButtons(CGame& game, const ButtonPlace* places, int count) {
     if (!places[i].label || !button.templateSprite) continue;
     const int hovered = PointerOnButton(button);
     const int y = button.y + (button.height - text.TextHeight(size)) / 2;
-    text.DrawText(places[i].label, button.x + button.width + ScaledDesign(6), y, size, kTextStyleStandard,
+    text.DrawText(places[i].label, button.x + button.width + Scaled(6), y, size, kTextStyleStandard,
                   hovered ? kTextColourHighlight : kTextColourNormal, 0);
   }
 }
 
 int PointerOnButton(const SpriteInstance& button) {
-  if (!button.templateSprite) return 0;
-  return SpriteInRect(&g_pointer, button.x, button.y, button.width, button.height);
+  return button.templateSprite && PointerIn(PanelRect{button.x, button.y, button.width, button.height});
 }
 
-int ClickPending(int eitherButton) {
-  // A negative latch is a click a screen has closed on (the time-trial table leaves -2): it does
-  // not act again on the screen that follows while the button is still held.
-  if (g_clickLatch <= 0) return 0;
-  return g_mouseState.buttons[0] != 0 || (eitherButton && g_mouseState.buttons[1] != 0);
+int ClickWaiting(int eitherButton) {
+  return ClickPending(kClickLatchOne) || (eitherButton && g_clickLatch == 1 && g_mouseState.buttons[1] != 0);
 }
 
 int BackKeyPressed() {
@@ -104,7 +88,7 @@ int BackKeyPressed() {
 
 int FittedNameSize(CTextLayer& text, const char* name, int size, int limit, int strict, int* shownLength) {
   const int length = static_cast<int>(strnlen(name, kNameBytes - 1));
-  const int smallest = std::max(ScaledDesign(kNameMinSize), 4);
+  const int smallest = std::max(Scaled(kNameMinSize), 4);
   auto tooWide = [&](const char* shown, int fontSize) {
     const int width = text.TextWidth(shown, fontSize);
     return strict ? width > limit : width >= limit;
@@ -131,8 +115,8 @@ void DrawFittedName(CTextLayer& text, const char* name, int x, int y, int size, 
 
 void DrawSaveWarning(CGame& game, int x, int y) {
   if (!ScoreSaveFailed()) return;
-  game.textLayers[kTextMain].DrawText("The score could not be saved", ScaledDesign(x), ScaledDesign(y),
-                                      ScaledDesign(kSaveWarningSize), kTextStyleStandard, kSaveWarningColour, 0);
+  game.textLayers[kTextMain].DrawText("The score could not be saved", Scaled(x), Scaled(y),
+                                      Scaled(kSaveWarningSize), kTextStyleStandard, kSaveWarningColour, 0);
 }
 
 void ResetDetailsFigures() { g_figures = Figures{}; }
@@ -140,7 +124,7 @@ void ResetDetailsFigures() { g_figures = Figures{}; }
 void DrawDetailsFigures(CGame& game) {
   if (!game.playfield) return;
   const int64_t now = ReadTimeStampValue();
-  const int unit = ScaledDesign(kFigureUnit);
+  const int unit = Scaled(kFigureUnit);
   for (int t = 0; t < kPieceTypes; ++t) {
     Figure& figure = g_figures.figure[t];
     SpriteInstance& instance = figure.instance;
@@ -164,8 +148,8 @@ void DrawDetailsFigures(CGame& game) {
     } else {
       RestartSpriteInstance(&instance, 0);
     }
-    instance.x = ScaledDesign(kFigureX + kFigureStep * t);
-    instance.y = ScaledDesign(kFigureY);
+    instance.x = Scaled(kFigureX + kFigureStep * t);
+    instance.y = Scaled(kFigureY);
     instance.width = 6 * unit;
     instance.height = 5 * unit;
     RefreshSpriteInstance(&instance, 1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game.h"
+#include "PanelKit.h"
 #include "ScoreTables.h"
 
 // The table panel (panel 0): 26 x 28 line units from its corner; the ten rows 50 apart.
@@ -58,21 +59,9 @@ struct ButtonPlace {
 constexpr int kButtonLabelSize = 16;
 // The table screens' back button stands beside the panel, under the title, with its label.
 constexpr ButtonPlace kTableBackButton = {kScoreBackButton, 552, 228, "Back"};
-constexpr int kSaveWarningX = 548, kSaveWarningY = 570, kDetailsSaveWarningY = 14;
+constexpr int kSaveWarningX = 548, kSaveWarningY = 570;
 constexpr int kSaveWarningSize = 16;
 constexpr int kSaveWarningColour = 4;
-
-// How a panel draws itself out: each step draws lines first..last (DrawLine) when line `after` is
-// done (its flag exactly 1), or always for -1; the steps run in their order, once a frame.
-struct LineChainStep {
-  int after;
-  int first, last;
-};
-void DrawLineChain(CLineLayout& panel, const LineChainStep* steps, int count);
-
-// Design value x g_uiScale, truncated.
-int ScaledDesign(int value);
-float ScaledDesignF(float value);
 
 // Puts the instance at the design position (scaled); an instance without a template stays put.
 void PlaceButton(SpriteInstance& button, int x, int y);
@@ -82,9 +71,10 @@ void ShowButton(SpriteInstance& button);
 void ShowButtons(CGame& game, const ButtonPlace* places, int count);
 // 1 when the pointer's 10 x 10 box meets the button's rectangle (an unbound or empty one never).
 int PointerOnButton(const SpriteInstance& button);
-// 1 when a click waits (the latch positive) and the left button (or, with `eitherButton`, the
-// right one) is down.
-int ClickPending(int eitherButton);
+// 1 when a click waits and the left button (or, with `eitherButton`, the right one) is down. Only a
+// latch of 1 is a click: the time-trial table leaves -2 when it closes on one, which must not act
+// again on the screen that follows while the button is still held.
+int ClickWaiting(int eitherButton);
 // 1 when Enter or Escape went down this frame (the keyboard's way back out of a screen); the
 // press is taken.
 int BackKeyPressed();

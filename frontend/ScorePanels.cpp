@@ -7,24 +7,22 @@
 
 namespace {
 
-constexpr int kHorizontal = 0, kVertical = 1;
 constexpr int kTableLines = 17, kDetailsLines = 21;
 constexpr int kFirstLineRuleUnits = 4, kTypeRuleUnits = 8, kClearsRuleUnits = 9;
 
-// One line in design coordinates with its length in units.
+// One line in design coordinates with its length in units, not drawn yet.
 void SetDesignLine(CLineLayout& panel, int slot, int orientation, int x, int y, int units) {
-  const int h = orientation == kHorizontal ? units : 0, v = orientation == kHorizontal ? 0 : units;
-  panel.SetLine(slot, orientation, ScaledDesign(x), ScaledDesign(y), h, v, 1, 0);
+  SetPanelLine(panel, slot, orientation, Scaled(x), Scaled(y), units, 0);
 }
 
 // The four sides: 0 the left, 1 the top, 2 the bottom, 3 the right; the far sides sit where a line
 // of that many units placed at the corner ends.
 void SetFrame(CLineLayout& panel, int x, int y, int widthUnits, int heightUnits) {
-  const int left = ScaledDesign(x), top = ScaledDesign(y);
-  panel.SetLine(0, kVertical, left, top, 0, heightUnits, 1, 0);
-  panel.SetLine(1, kHorizontal, left, top, widthUnits, 0, 1, 0);
-  panel.SetLine(2, kHorizontal, left, top + LineUnitsToPixels(heightUnits), widthUnits, 0, 1, 0);
-  panel.SetLine(3, kVertical, left + LineUnitsToPixels(widthUnits), top, 0, heightUnits, 1, 0);
+  const int left = Scaled(x), top = Scaled(y);
+  SetPanelLine(panel, 0, kVertical, left, top, heightUnits, 0);
+  SetPanelLine(panel, 1, kHorizontal, left, top, widthUnits, 0);
+  SetPanelLine(panel, 2, kHorizontal, left, top + LineUnitsToPixels(heightUnits), widthUnits, 0);
+  SetPanelLine(panel, 3, kVertical, left + LineUnitsToPixels(widthUnits), top, heightUnits, 0);
 }
 
 void LayOutTablePanel(CLineLayout& panel) {

@@ -33,7 +33,8 @@ LayoutLine* Line(CGame& game, int line) { return game.panels[kPanelScoresA].line
 
 // The table panel draws itself out: the left side, then the top and bottom, the right side, the
 // row rules and last the column rules.
-constexpr LineChainStep kTableChain[] = {{13, 14, 16}, {0, 1, 2}, {2, 3, 3}, {3, 4, 13}, {-1, 0, 0}};
+constexpr LineGroup kTableChain[] = {
+    {13, LineRange(14, 16)}, {0, Lines({1, 2})}, {2, Lines({3})}, {3, LineRange(4, 13)}, {kChainAlways, Lines({0})}};
 
 // A row nothing was ever entered into draws only its place.
 int IsEmptyRow(const HighScoreRecord& row, int kind) {
@@ -47,23 +48,23 @@ void DrawRows(CGame& game, int kind, const HighScoreRecord* rows, int skipName) 
   const int colour = game.tableTextColour;
   for (int r = 0; r < kTableRows; ++r) {
     const HighScoreRecord& row = rows[r];
-    const int y = ScaledDesign(kRowTextY + kRowPitch * r);
+    const int y = Scaled(kRowTextY + kRowPitch * r);
     // "10" stands further left than the single digits, so the numbers end together.
-    text.DrawNumber(r + 1, ScaledDesign(r < kTableRows - 1 ? kPlaceX : kPlaceTenX), y,
-                    ScaledDesign(kRowTextSize), colour);
+    text.DrawNumber(r + 1, Scaled(r < kTableRows - 1 ? kPlaceX : kPlaceTenX), y,
+                    Scaled(kRowTextSize), colour);
     if (IsEmptyRow(row, kind)) continue;
     if (r != skipName)
-      DrawFittedName(text, row.name, ScaledDesign(kNameColumnX), y, ScaledDesign(kNameSize),
-                     ScaledDesign(kNameWidthLimit), 0);
+      DrawFittedName(text, row.name, Scaled(kNameColumnX), y, Scaled(kNameSize),
+                     Scaled(kNameWidthLimit), 0);
     if (kind == kTableTrial) {
-      text.DrawReal(ShownSeconds(row.stats.lockSeconds), ScaledDesign(kSecondColumnX), y, ScaledDesign(kTimeSize),
+      text.DrawReal(ShownSeconds(row.stats.lockSeconds), Scaled(kSecondColumnX), y, Scaled(kTimeSize),
                     kTextColourNormal, 1, 0, 0);
-      text.DrawNumber(row.stats.secondsPlayed, ScaledDesign(kThirdColumnX), y, ScaledDesign(kRowTextSize), colour);
+      text.DrawNumber(row.stats.secondsPlayed, Scaled(kThirdColumnX), y, Scaled(kRowTextSize), colour);
     } else {
-      text.DrawNumber(row.stats.score, ScaledDesign(kSecondColumnX), y, ScaledDesign(ScoreTextSize(row.stats.score)),
+      text.DrawNumber(row.stats.score, Scaled(kSecondColumnX), y, Scaled(ScoreTextSize(row.stats.score)),
                       colour);
-      text.DrawNumber(row.stats.rowsCleared, ScaledDesign(kThirdColumnX), y,
-                      ScaledDesign(RowsTextSize(row.stats.rowsCleared)), colour);
+      text.DrawNumber(row.stats.rowsCleared, Scaled(kThirdColumnX), y,
+                      Scaled(RowsTextSize(row.stats.rowsCleared)), colour);
     }
   }
 }
@@ -104,7 +105,7 @@ int DrawTableFrame(CGame& game, int kind, const HighScoreRecord* rows, int skipN
     game.DrawScoreTableRows(0);
     Line(game, kLastLine)->done = 2;
   }
-  DrawLineChain(panel, kTableChain, sizeof kTableChain / sizeof kTableChain[0]);
+  DrawLineChain(panel, kTableChain);
   if (!TableStands(game)) return 0;
 
   game.textLayers[kTextMain].DrawSlots(-1);
@@ -155,9 +156,9 @@ void CGame::MiniTableScreen(int hide) {
   // The way out of a table that was only shown (the game did not qualify): a click, Enter or
   // Escape once it stands closes it and leaves.
   if (tableScreenState == kTableBrowse && stands) {
-    textLayers[kTextMain].DrawText("Click or press Enter to go on", ScaledDesign(kTitleX), ScaledDesign(kHintY),
-                                   ScaledDesign(kButtonLabelSize), kTextStyleStandard, kTextColourNormal, 0);
-    const int click = ClickPending(1);
+    textLayers[kTextMain].DrawText("Click or press Enter to go on", Scaled(kTitleX), Scaled(kHintY),
+                                   Scaled(kButtonLabelSize), kTextStyleStandard, kTextColourNormal, 0);
+    const int click = ClickWaiting(1);
     if (click || BackKeyPressed()) {
       if (click) g_clickLatch = 0;
       tableScreenState = kTablePanelClosing;

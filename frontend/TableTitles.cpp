@@ -93,16 +93,16 @@ const char* MiniTableTitle(int table) {
 void CGame::ShowTableTitle(int kind) {
   if (kind < kTableMain || kind > kTableMini) return;
   CTextLayer& text = textLayers[kTextMain];
-  text.slotTextSize = ScaledDesign(kHeaderSize);
+  text.slotTextSize = Scaled(kHeaderSize);
   // The mini tables show their headers only with the standard main set, as the screen always has.
   if (kind != kTableMini || MainScoreSet == 1)
     for (int i = 0; i < 3; ++i)
-      text.RenderSlotBoxed(kHeaders[kind][i], ScaledDesign(kHeaderX[i]), ScaledDesign(kHeaderY), &panelSprite,
-                           ScaledDesign(kHeaderMargin), ScaledDesign(kHeaderMargin),
-                           ScaledDesign(kHeaderBoxWidths[i]), ScaledDesign(kHeaderBoxHeight), 1, kHeaderSlots[i],
+      text.RenderSlotBoxed(kHeaders[kind][i], Scaled(kHeaderX[i]), Scaled(kHeaderY), &panelSprite,
+                           Scaled(kHeaderMargin), Scaled(kHeaderMargin),
+                           Scaled(kHeaderBoxWidths[i]), Scaled(kHeaderBoxHeight), 1, kHeaderSlots[i],
                            -1);
-  text.slotTextSize = ScaledDesign(kTitleSize);
+  text.slotTextSize = Scaled(kTitleSize);
   const char* title = TitleOf(kind, ShownTable(*this, kind));
-  if (title) text.RenderSlot(title, ScaledDesign(kTitleX), ScaledDesign(kTitleY), 1, kTitleSlot);
+  if (title) text.RenderSlot(title, Scaled(kTitleX), Scaled(kTitleY), 1, kTitleSlot);
   text.EnableSlots(1, kHeaderSlots[0], kTitleSlot);
 }

@@ -37,9 +37,9 @@ void WriteStats(const CScoreScene& scene, const char* name, int count, int base)
 // A checksum of a part of the back buffer (design coordinates).
 uint32_t Region(int x, int y, int width, int height) {
   uint32_t sum = 0;
-  for (int j = 0; j < ScaledDesign(height); ++j)
-    for (int i = 0; i < ScaledDesign(width); ++i)
-      sum = sum * 31 + PixelAt(g_backBuffer, ScaledDesign(x) + i, ScaledDesign(y) + j);
+  for (int j = 0; j < Scaled(height); ++j)
+    for (int i = 0; i < Scaled(width); ++i)
+      sum = sum * 31 + PixelAt(g_backBuffer, Scaled(x) + i, Scaled(y) + j);
   return sum;
 }
 

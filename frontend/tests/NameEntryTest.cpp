@@ -303,7 +303,7 @@ TEST(NameEntry, EditingATimeTrialRowKeepsItsRecordAndGivesItANewName) {
 TEST(NameEntry, NamesShrinkToTheirColumnAndStopAtTheSmallestSize) {
   CScoreScene scene;
   CTextLayer& text = scene.game().textLayers[kTextMain];
-  const int limit = ScaledDesign(kNameWidthLimit);
+  const int limit = Scaled(kNameWidthLimit);
   int kept = 0;
   const int shortSize = FittedNameSize(text, "Ann", 30, limit, 0, &kept);
   EXPECT_EQ(shortSize, 30);
@@ -318,7 +318,7 @@ TEST(NameEntry, NamesShrinkToTheirColumnAndStopAtTheSmallestSize) {
   char hostile[kNameBytes];
   std::memset(hostile, 'W', sizeof hostile);
   const int smallest = FittedNameSize(text, hostile, 30, limit, 0, &kept);
-  EXPECT_EQ(smallest, ScaledDesign(kNameMinSize));
+  EXPECT_EQ(smallest, Scaled(kNameMinSize));
   EXPECT_GT(kept, 0);
   EXPECT_LT(kept, 255);
 }
