@@ -13,6 +13,7 @@
 
 int32_t g_holdSpawns = 0;
 int32_t g_clockRunning = 0;
+int64_t g_clockStartStamp = 0;
 int32_t g_gameOver = 0;
 int32_t g_matchRows = 0;
 int32_t g_seatZeroFrames = 0;
@@ -222,7 +223,8 @@ int CPiece::Spawn(int type, int check) {
   if (type < 0 || type > kLastPieceType) return 0;
 
   if (g_clockRunning == 0) {
-    if (Controls) Controls->stats.gameStartStamp = ReadTimeStampValue();
+    g_clockStartStamp = ReadTimeStampValue();
+    if (Controls) Controls->stats.gameStartStamp = g_clockStartStamp;
     ClockStarted = 1;
     g_clockRunning = 1;
     return 1;

@@ -217,6 +217,8 @@ class CPiece {
 // Globals of the pieces.
 extern int32_t g_holdSpawns;     // while non-zero every spawn does nothing
 extern int32_t g_clockRunning;   // 0: the next spawn starts the seat's clock
+extern int64_t g_clockStartStamp;  // the counter when the clock last started: every seat's first
+                                   // lock of a game is timed from it
 extern int32_t g_gameOver;       // set by a top-out under rule 0
 extern int32_t g_matchRows;      // rows cleared since the last top-out
 extern int32_t g_seatZeroFrames;

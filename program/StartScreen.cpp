@@ -45,8 +45,10 @@ void DrawWellOutline(const CPlayfield& playfield) {
 
 }  // namespace
 
+void DrawPlainStage() { FillSurface(g_backBuffer, kBackground, nullptr); }
+
 void DrawStage() {
-  FillSurface(g_backBuffer, kBackground, nullptr);
+  DrawPlainStage();
   if (const CPlayfield* playfield = MainPlayfield()) DrawWellOutline(*playfield);
 }
 

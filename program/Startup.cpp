@@ -24,6 +24,7 @@
 #include "Program.h"
 #include "Random.h"
 #include "RequestTable.h"
+#include "ScoreTables.h"
 #include "Sound.h"
 #include "Timing.h"
 
@@ -58,6 +59,7 @@ std::string ChooseGameFolder(const ProgramOptions& options) {
 // current one, and a falling-block game starts on the match screen.
 void ServeScreenRequest(int code, int variant) {
   ApplyGameRequest(code, variant);
+  NoteGameTables(code, variant);
   ServeMatchRequest(code, variant);
 }
 
@@ -199,6 +201,7 @@ int StartupGame(const ProgramOptions& options) {
 
   // Graphics.
   g_game->LoadUiGraphics();
+  g_game->LayoutScorePanels();
   // The value rows' arrows, until the front end's button loader makes them with its buttons.
   LoadArrowSprites();
   g_mainPlayfield->LoadTileSet(0);
@@ -207,9 +210,14 @@ int StartupGame(const ProgramOptions& options) {
   g_mainPlayfield->LoadSounds();
   g_mainPlayfield->LoadMusic();
 
+  // The score lists, before any table can be shown or written: every save rewrites a whole file
+  // from memory.
+  ReadScoreLists(*g_game);
+
   InstallScreenTable();
   *g_screenMode = 1;
   AskMatchStart(options.variant);
+  NoteMatchVariantTables(options.variant);
   AskMatchDemo(options.recordDemo, options.playDemo);
   if (options.screen >= 0 && !OpenScreenDirectly(options.screen)) {
     std::fprintf(stderr, "varnholt: --screen %d: no screen is served at that code (served: %s)\n",

@@ -12,6 +12,10 @@
 #   program_test.sh PROGRAM GAME_FOLDER menu          the game menu: the options page changes the drop
 #                                                      speed the match then plays with; the quit
 #                                                      question answered no, then yes
+#   program_test.sh PROGRAM GAME_FOLDER scores        a scripted game to its top-out, a name typed
+#                                                      into its table over earlier entries, the
+#                                                      files checked byte by byte; then a save
+#                                                      that fails
 set -euo pipefail
 program=$1
 assets=$2
@@ -63,7 +67,8 @@ case "$mode" in
   match)
     # Variant 22: one player and three computers in turn rounds on the 48-row well, the camera on.
     # The player holds the down key, so its stack grows fast in its spawn column, and moves and
-    # turns now and then; after the top-out (near frame 2750) Enter starts the game again.
+    # turns now and then; after the top-out (near frame 2500) the game's table takes the player's
+    # name: Enter ends it, and a second Enter leaves the entry's details for a new game.
     cat > "$work/match.script" <<'EOF'
 frame 5 key down 208
 frame 300 key down 205
@@ -74,6 +79,8 @@ frame 900 key down 203
 frame 930 key up 203
 frame 3100 key down 28
 frame 3102 key up 28
+frame 3300 key down 28
+frame 3302 key up 28
 EOF
     "$program" --headless --frames 3600 --seed 5 --variant 22 --game-dir "$work/game" \
       --script "$work/match.script" --screenshot "$work/match.bmp" || fail "the match run failed"
@@ -93,7 +100,8 @@ EOF
     [ "$top" -ge 0 ] && [ "$bottom" -le "$limit" ] || fail "the view left the well: $top..$bottom of 0..$limit"
     [ "$bottom" -gt 0 ] || fail "the camera never moved"
     [ "$(grep -c '^match: seat [1-4] ' "$log")" = 4 ] || fail "not four final scores: $(grep match: "$log")"
-    [ "$(grep -c '^match: started variant 22 ' "$log")" = 2 ] || fail "a key did not start the game again"
+    grep -q "^scores: seat 1 earns row 1 of table 55$" "$log" || fail "the player's game entered no table: $(grep scores: "$log")"
+    [ "$(grep -c '^match: started variant 22 ' "$log")" = 2 ] || fail "the end of the game did not lead to a new one"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   demo)
@@ -215,6 +223,99 @@ EOF
     [ "$(grep -c '^menu: Quit (Ctrl+Q): the quit question$' "$log")" = 2 ] || fail "Ctrl+Q asked nothing"
     grep -q "^menu: Yes: the program ends$" "$log" || fail "yes did not end the program: $(grep menu: "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  scores)
+    command -v python3 >/dev/null || { echo "python3 is missing: skipped"; exit 77; }
+    log="$work/game/varnholt.log"
+    mkdir -p "$work/game/hs"
+    # Earlier entries: five rows of main table 34 (the open match, four players a row in
+    # hs/StatsQ.vho) above the game's score, and rows in other tables and families.
+    python3 - "$work/game/hs" <<'PY'
+import struct, sys
+folder = sys.argv[1]
+def entry(name, score, time=0.0):
+    stats = bytearray(448)
+    struct.pack_into('<i', stats, 360, score)
+    struct.pack_into('<f', stats, 436, time)
+    return name.encode().ljust(256, b'\0') + bytes(stats)
+main = bytearray(800 * 704)
+for r in range(5):
+    main[(340 + r) * 704:(341 + r) * 704] = entry('Earlier %d' % r, 900000 - r)
+for r in range(3):
+    main[(340 + 5 + r) * 704:(341 + 5 + r) * 704] = entry('Low %d' % r, 10 - r)
+main[(7 * 10) * 704:(7 * 10 + 1) * 704] = entry('Other table', 5)
+open(folder + '/HighScore.vho', 'wb').write(main)
+open(folder + '/HighScoreNo.vho', 'wb').write(bytes(800 * 704))
+trial = bytearray(600 * 704)
+trial[0:704] = entry('Quick', 0, 12.5)
+open(folder + '/HighScoreTr.vho', 'wb').write(trial)
+open(folder + '/MiniHighScore.vho', 'wb').write(entry('Mini', 77) + bytes(599 * 704))
+stats = bytearray(40 * 448)
+for i in range(40):
+    struct.pack_into('<i', stats, i * 448 + 360, 1000 + i)
+open(folder + '/StatsQ.vho', 'wb').write(stats)
+PY
+    cp -r "$work/game/hs" "$work/before"
+    # Down held to the top-out (near frame 760); once the table stands, 22 letters (19 are kept),
+    # two Backspaces, Z and X, Enter; after the details, Enter again leads to a new game.
+    {
+      echo "frame 5 key down 208"
+      echo "frame 770 key up 208"
+      f=1000
+      for code in 16 17 18 19 20 21 22 23 24 25 30 31 32 33 34 35 36 37 38 44 45 46 14 14 44 45; do
+        echo "frame $f key down $code"; echo "frame $((f + 2)) key up $code"; f=$((f + 6))
+      done
+      echo "frame $((f + 10)) key down 28"; echo "frame $((f + 12)) key up 28"
+      echo "frame $((f + 200)) key down 28"; echo "frame $((f + 202)) key up 28"
+    } > "$work/scores.script"
+    "$program" --headless --frames 1600 --seed 3 --variant 0 --game-dir "$work/game" \
+      --script "$work/scores.script" || fail "the scripted game failed"
+    row=$(sed -n 's/^scores: seat 1 earns row \([0-9]*\) of table 34$/\1/p' "$log")
+    [ "$row" = 6 ] || fail "the game did not earn row 6 of table 34: $(grep -E 'scores:|match:' "$log")"
+    [ "$(grep -c '^match: started variant 0 ' "$log")" = 2 ] || fail "the end of the game did not lead to a new one"
+    python3 - "$work/before" "$work/game/hs" <<'PY' || fail "the score files are not as the entry leaves them"
+import struct, sys
+before, after = sys.argv[1], sys.argv[2]
+def read(folder, name): return open(folder + '/' + name, 'rb').read()
+old, new = read(before, 'HighScore.vho'), read(after, 'HighScore.vho')
+assert len(new) == 563200, len(new)
+rec = lambda data, i: data[i * 704:(i + 1) * 704]
+row = 340 + 5
+name = rec(new, row)[:256].split(b'\0')[0]
+assert name == b'QWERTYUIOPASDFGHJZX', name
+score = struct.unpack_from('<i', rec(new, row), 256 + 360)[0]
+assert 10 < score < 900000 - 4, score
+for i in range(800):
+    if 340 + 5 < i < 350: expected = rec(old, i - 1)
+    elif i == row: continue
+    else: expected = rec(old, i)
+    assert rec(new, i) == expected, 'record %d changed' % i
+for other in ('HighScoreNo.vho', 'HighScoreTr.vho', 'MiniHighScore.vho'):
+    assert read(before, other) == read(after, other), other
+olds, news = read(before, 'StatsQ.vho'), read(after, 'StatsQ.vho')
+assert len(news) == 40 * 448
+st = lambda data, i: data[i * 448:(i + 1) * 448]
+assert st(news, 5 * 4) == rec(new, row)[256:], 'the seat record is not in its row'
+for i in range(40):
+    if i < 20: assert st(news, i) == st(olds, i), i
+    elif i < 24: assert i == 20 or st(news, i) == bytes(448), i
+    else: assert st(news, i) == st(olds, i - 4), i
+PY
+    # A second run shows the entry in its table.
+    "$program" --headless --frames 200 --screen 10 --variant 0 --game-dir "$work/game" \
+      --screenshot "$work/table.bmp" || fail "the table screen did not open"
+    [ "$(bmp_size "$work/table.bmp")" = "800x600" ] || fail "table screenshot size"
+    if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/table.bmp" "$VARNHOLT_SHOTS/"; fi
+    # A save that fails (a folder stands where the replacing write's temporary file goes) keeps the
+    # old files whole and says so.
+    rm -rf "$work/game/hs" && cp -r "$work/before" "$work/game/hs"
+    mkdir "$work/game/hs/HighScore.vho.tmp"
+    "$program" --headless --frames 1320 --seed 3 --variant 0 --game-dir "$work/game" \
+      --script "$work/scores.script" --screenshot "$work/failed.bmp" || fail "the run with a failing save failed"
+    grep -q "score tables: the list of a finished game was not saved" "$log" || fail "the failed save was not logged"
+    cmp -s "$work/before/HighScore.vho" "$work/game/hs/HighScore.vho" || fail "a failed save changed the list"
+    cmp -s "$work/before/StatsQ.vho" "$work/game/hs/StatsQ.vho" || fail "a failed save changed the statistics"
+    if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/failed.bmp" "$VARNHOLT_SHOTS/"; fi
     ;;
   *) fail "unknown mode $mode" ;;
 esac
