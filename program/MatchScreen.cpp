@@ -234,6 +234,7 @@ void StartWaitingGame(CBlockMatch& match) {
   StopDemo(match);  // a demo belongs to the game it started with
   match.Variant = start.variant;
   match.StartMatch(start.resetOptions, start.startKind, start.keepChoices, 0);
+  FitBackdropToWell();
   match.Playfield->RequestMusic(kMusicMatch);
   LogGameStart(match);
   StartAskedDemo(match);
@@ -263,6 +264,7 @@ int ServeMatchRequest(int code, int variant) {
   if (!match || !LookUpMatchGame(code, variant, &start)) return 0;
   StopDemo(*match);
   StartRequestedGame(match, code, variant);
+  FitBackdropToWell();
   match->Playfield->RequestMusic(kMusicMatch);
   LogGameStart(*match);
   g_matchGame.waiting = 0;

@@ -2,6 +2,8 @@
 #include <ctime>
 #include <string>
 
+#include "Backdrop.h"
+#include "BackdropChoice.h"
 #include "Blitters.h"
 #include "Display.h"
 #include "FrameStep.h"
@@ -40,6 +42,8 @@ int32_t* g_flowScreenMode = nullptr;
 CGame* g_game = nullptr;
 // The falling-block match: its seats, pieces and sprites.
 CBlockMatch* g_match = nullptr;
+// The scenery round the well.
+CBackdrop* g_backdrop = nullptr;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -57,15 +61,18 @@ void ServeScreenRequest(int code, int variant) {
   ServeMatchRequest(code, variant);
 }
 
-// Until the backdrop lays the screen out for the display: the standard well of 14 columns of
-// 20-pixel cells (times g_uiScale) centred across the display, 20 pixels (scaled) from the top.
-void LayOutWell(CPlayfield* playfield, int width, int height) {
-  const int cell = static_cast<int>(kDesignCellSize * g_uiScale);
-  playfield->CellSize = cell;
-  playfield->OriginX = (width - kStandardColumns * cell) / 2;
-  playfield->OriginY = cell;
-  playfield->ScreenWidth = width;
-  playfield->ScreenHeight = height;
+// The backdrop's services for the match start and the camera.
+int BackdropModeOf(CBackdrop* backdrop) { return backdrop ? backdrop->mode : 0; }
+void SetBackdropFirstLayerY(CBackdrop* backdrop, int y) {
+  if (backdrop) backdrop->layerY[0] = y;
+}
+void RebuildBackdrop(CBackdrop* backdrop) {
+  if (!backdrop) return;
+  backdrop->Release(0, -1);
+  backdrop->Build(-1, 0, -1);
+}
+void ScrollBackdropWithWell(int direction, int pixels) {
+  if (g_backdrop) g_backdrop->ScrollWithWell(direction, pixels);
 }
 
 // The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;
@@ -161,20 +168,29 @@ int StartupGame(const ProgramOptions& options) {
     std::fprintf(stderr, "varnholt: the demo file %s does not exist\n", options.playDemo.c_str());
     return 0;
   }
-  // The game object (over 2 MB, so on the heap), then the match (several hundred pieces), each
-  // given the objects it points at. There is no backdrop yet: both keep a null backdrop.
+  if (options.backdrop >= kBackdropChoiceCount) {
+    std::fprintf(stderr, "varnholt: --backdrop %d: there are %d backdrops (0 to %d)\n", options.backdrop,
+                 kBackdropChoiceCount, kBackdropChoiceCount - 1);
+    return 0;
+  }
+  // The game object (over 2 MB, so on the heap), the backdrop (its effect sets are several MB) and
+  // the match (several hundred pieces), each given the objects it points at.
   g_game = new CGame;
   g_game->playfield = g_mainPlayfield;
+  g_backdrop = new CBackdrop;
+  g_backdrop->playfield = g_mainPlayfield;
+  g_game->backdrop = g_backdrop;
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
-  g_match->Backdrop = nullptr;
+  g_match->Backdrop = g_backdrop;
   // The seats and the match's sprites (the display and g_uiScale exist by now).
   if (!g_match->Load()) {
     std::fprintf(stderr, "varnholt: the match's seats could not be made\n");
     return 0;
   }
-  LayOutWell(g_mainPlayfield, width, height);
+  g_backdrop->SetLayoutForResolution();
+  SetMatchBackdropHooks(MatchBackdropHooks{BackdropModeOf, SetBackdropFirstLayerY, RebuildBackdrop});
 
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
@@ -184,7 +200,7 @@ int StartupGame(const ProgramOptions& options) {
   services.updateSounds = UpdateCueSounds;
   services.updateMusic = UpdateCueMusic;
   SetFrameServices(services);
-  SetSceneryHooks(SceneryHooks{DrawMatchScenery, nullptr});
+  SetSceneryHooks(SceneryHooks{DrawMatchScenery, ScrollBackdropWithWell});
 
   // Graphics.
   g_game->LoadUiGraphics();
@@ -193,6 +209,11 @@ int StartupGame(const ProgramOptions& options) {
   // Sound, then the music that plays on its device; a machine without either runs silently.
   g_mainPlayfield->LoadSounds();
   g_mainPlayfield->LoadMusic();
+
+  // The scenery goes with the tile set unless --backdrop chose another. It is built after the sound
+  // layer starts, which empties the sound bank: a theme's voice loaded before would be lost.
+  ShowBackdropChoice(g_backdrop, options.backdrop >= 0 ? options.backdrop
+                                                       : BackdropChoiceForTileSet(g_mainPlayfield->TileSet));
 
   InstallScreenTable();
   *g_screenMode = 1;
@@ -222,6 +243,7 @@ void RunMessageLoop(long frameLimit) {
 CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
+CBackdrop* MainBackdrop() { return g_backdrop; }
 
 void ShutdownGame() {
   // A demo under way is closed first, while the log is open. Sprites go while the display exists;
@@ -232,6 +254,8 @@ void ShutdownGame() {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();
   }
+  // The backdrop's sprites, and its theme voice while the sound layer still exists.
+  if (g_backdrop) g_backdrop->Release(0, -1);
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
@@ -246,7 +270,10 @@ void ShutdownGame() {
   ShutdownDisplay();
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   SetSceneryHooks(SceneryHooks{});
+  SetMatchBackdropHooks(MatchBackdropHooks{});
   DeleteMatch();
+  delete g_backdrop;
+  g_backdrop = nullptr;
   delete g_game;
   g_game = nullptr;
   delete g_mainPlayfield;

@@ -13,6 +13,7 @@
 #include "MarkerArt.h"
 #include "MatchArt.h"
 #include "MusicArt.h"
+#include "SceneArt.h"
 #include "SoundArt.h"
 #include "TileSetArt.h"
 #include "UiArt.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   }
   if (!WriteMatchArt(folder)) {
     std::fprintf(stderr, "artgen: the match's pictures could not all be written\n");
+    return 1;
+  }
+  if (!WriteSceneArt(folder)) {
+    std::fprintf(stderr, "artgen: the backdrop's pictures could not all be written\n");
     return 1;
   }
   if (!WritePiecePairMarker(folder)) {
