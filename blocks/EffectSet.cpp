@@ -131,7 +131,9 @@ void CEffectSet::BuildSingleEffects(Sprite* sprite) {
     effect.Type = kSingles[k].type;
     PlaceAt(effect, emitterX, emitterY);
   }
-  for (int k = kSideFirst; k <= 4; ++k) primaryEffects[k].Emitting = 0;
+  // Creating an effect switches it on; all five side emitters start switched off, so that a set
+  // whose emitters do not return never streams from them.
+  SetSideSwitches(0);
   phase = 1;
   phaseTime = 0.0f;
   gustTime = 0.0f;

@@ -111,13 +111,14 @@ CPicture MeadowBack() {
   return back;
 }
 
+}  // namespace
+
 // Dusk inside the well: a deep blue column with light motes drifting up, repeating every height.
 CPicture WellMotes(int width, int height, Colour base, Colour mote, uint32_t seed, int count) {
   CPicture rise(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const float n = FractalNoise(x / 70.0f, y / 70.0f, 3, seed, width / 70 > 0 ? 0 : 0,
-                                   height / 70);
+      const float n = FractalNoise(x / 70.0f, y / 70.0f, 3, seed, 0, height / 70);
       const float edge = 1.0f - 0.35f * SmoothStep(0.3f, 0.0f, std::min(x, width - 1 - x) / static_cast<float>(width));
       rise.Set(x, y, Scale(base, (0.9f + 0.2f * n) * edge));
     }
@@ -134,6 +135,8 @@ CPicture WellMotes(int width, int height, Colour base, Colour mote, uint32_t see
   }
   return rise;
 }
+
+namespace {
 
 // Four glinting frames of a strip of water: short bright dashes that come and go.
 std::vector<CPicture> Glints(int width, int height, uint32_t seed, Colour light) {
@@ -297,6 +300,8 @@ std::vector<CPicture> Jellyfish() {
   return frames;
 }
 
+}  // namespace
+
 // A stone ledge or pillar with moss or barnacles: the reef's and the night's well frames.
 CPicture FrameBeam(int width, int height, Colour stone, Colour growth, uint32_t seed, int vertical) {
   CPicture beam(width, height);
@@ -316,6 +321,8 @@ CPicture FrameBeam(int width, int height, Colour stone, Colour growth, uint32_t 
   }
   return beam;
 }
+
+namespace {
 
 // ---- Scene 2, the alpine heights -----------------------------------------------------------------
 
