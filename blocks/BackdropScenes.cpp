@@ -197,7 +197,9 @@ void CBackdrop::BuildScene() {
 
   switch (mode) {
     case kSceneMeadow: {
-      const int skyHeight = S(kSkyHeight), skyY = g.top - S(kSkyAboveWell);
+      // On the tall wells the sky reaches down to the hills, which stand at the well's foot.
+      const int skyY = g.top - S(kSkyAboveWell);
+      const int skyHeight = std::max(S(kSkyHeight), backgroundY + S(kSkyHeight) - skyY);
       BuildPictureSprite(&sprites[0], kMeadowSky, 0, skyY, kSkyWidth, kSkyHeight, width, skyHeight, 0);
       ReleaseRecord(&sprites[1]);
       // The sky's second copy is its mirror image, so the two meet without a seam either way.

@@ -229,13 +229,17 @@ int WriteHarbour(const std::string& folder) {
                             }
                             for (int y = 18; y < 40; ++y)
                               for (int x = 38; x <= 62; ++x) tower.Set(x, y, y < 24 ? Hex(0x2E2E34) : Hex(0xFFE8A0));
+                            // The beam: a wedge of light to one side, thinned to every other pixel so
+                            // the sky shows through it, swinging round with the lamp.
                             const float beam = std::cos(f * kPi / 4.0f);
                             for (int x = 0; x < 100; ++x) {
                               const float side = (x - 50) / 50.0f;
-                              const float on = Clamp01(beam * side * 1.2f);
-                              if (on < 0.1f || std::abs(side) < 0.25f) continue;
-                              for (int y = 26 - static_cast<int>(6 * std::abs(side)); y <= 34 + static_cast<int>(6 * std::abs(side)); ++y)
-                                tower.Blend(x, y, Hex(0xFFF2C0), on * 0.8f, on > 0.4f);
+                              const float on = Clamp01(beam * side);
+                              if (on < 0.15f || std::abs(side) < 0.2f) continue;
+                              const int spread = static_cast<int>(2 + 9 * std::abs(side) * on);
+                              for (int y = 30 - spread; y <= 30 + spread; ++y)
+                                if ((x + y) % 2 == 0 || std::abs(y - 30) < spread / 3)
+                                  tower.Set(x, y, Mix(Hex(0xC8C0A0), Hex(0xFFF6D0), on));
                             }
                             for (int y = 185; y < 220; ++y)
                               for (int x = 0; x < 100; ++x) {
@@ -360,21 +364,27 @@ int WriteForest(const std::string& folder) {
     }
   }
   ok &= forest.Write(SlotPath(folder, t, 2));
-  // The waterfall: white water streaming down a rock face.
+  // The waterfall: white water pouring over a mossy lip, its edges ragged, foam at its foot.
   ok &= WriteSheet(Frames(4, 70, 260,
                           [](CPicture& fall, int f) {
-                            for (int y = 0; y < 260; ++y)
+                            for (int y = 0; y < 260; ++y) {
+                              const float half = 17 + 4 * FractalNoise(0.5f, y / 30.0f, 2, 524) + y * 0.04f;
                               for (int x = 0; x < 70; ++x) {
-                                const float edge = std::min(x, 69 - x) / 12.0f;
+                                const float d = std::abs(x - 35.0f);
+                                const float lip = 16 + 7 * FractalNoise(x / 6.0f, 0.3f, 2, 527);
+                                if (y < lip) {
+                                  if (d > 30 - (lip - y) * 0.5f) continue;
+                                  const float moss = FractalNoise(x / 4.0f, y / 4.0f, 2, 528);
+                                  fall.Set(x, y, Mix(Hex(0x4A5048), Hex(0x4E7A3A), SmoothStep(0.45f, 0.6f, moss) * (y < lip - 6 ? 1.0f : 0.3f)));
+                                  continue;
+                                }
+                                if (d > half) continue;
                                 const float streak = FractalNoise(x / 3.0f, (y - f * 16) / 30.0f, 3, 525);
-                                const Colour rock = Scale(Hex(0x4E5458), 0.8f + 0.3f * FractalNoise(x / 6.0f, y / 6.0f, 2, 526));
-                                const float water = Clamp01(edge) * (0.55f + 0.5f * streak);
-                                Colour c = Mix(rock, Mix(Hex(0x9CC4D8), Hex(0xF4FAFC), streak), Clamp01(water * 1.4f));
-                                const float lip = 14 + 6 * FractalNoise(x / 5.0f, 0.3f, 2, 527);
-                                if (y < lip) c = Scale(Hex(0x4A5048), 0.8f + 0.3f * FractalNoise(x / 4.0f, y / 4.0f, 2, 528));
+                                Colour c = Mix(Hex(0x8CB4CC), Hex(0xF4FAFC), Clamp01(streak * 1.2f - d / half * 0.3f));
                                 if (y > 236) c = Mix(c, Hex(0xF6FAFC), SmoothStep(236, 252, y) * (0.6f + 0.4f * streak));
                                 fall.Set(x, y, c);
                               }
+                            }
                           }),
                    4, SlotPath(folder, t, 3));
   auto birds = [](int count) {
@@ -417,13 +427,21 @@ int WriteForest(const std::string& folder) {
                               }
                           }),
                    6, SlotPath(folder, t, 6));
-  // Glowing mushrooms on the forest floor.
+  // Glowing mushrooms on the forest floor: pale stems, domed caps with bright spots.
   CPicture mushrooms(130, 56);
   for (int i = 0; i < 9; ++i) {
-    const float x = 8 + i * 14 + Hash01(i, 1, 531) * 6, h = 12 + Hash01(i, 2, 531) * 18, r = 5 + Hash01(i, 3, 531) * 5;
-    for (int y = static_cast<int>(56 - h); y < 56; ++y) mushrooms.Set(static_cast<int>(x), y, Hex(0xD8E8D0));
-    mushrooms.Disc(x, 56 - h, r, Hex(0x7AE0C8), 1.0f, 1.0f);
-    mushrooms.Glow(x, 56 - h, r * 2, Hex(0xB0FFE8), 0.4f);
+    const float x = 8 + i * 14 + Hash01(i, 1, 531) * 6, h = 10 + Hash01(i, 2, 531) * 16, r = 4 + Hash01(i, 3, 531) * 4;
+    for (int y = static_cast<int>(56 - h); y < 56; ++y)
+      for (int dx = -1; dx <= 1; ++dx) mushrooms.Set(static_cast<int>(x) + dx, y, Hex(0xC8D8C0));
+    const float capY = 56 - h;
+    for (int y = static_cast<int>(capY - r); y <= static_cast<int>(capY); ++y)
+      for (int px = static_cast<int>(x - r); px <= static_cast<int>(x + r); ++px) {
+        const float u = (px + 0.5f - x) / r, v = (capY - y) / r;
+        if (u * u + v * v > 1.0f) continue;
+        mushrooms.Set(px, y, Mix(Hex(0x2E7A6A), Hex(0x8AF0D8), Clamp01(0.4f + v * 0.6f)));
+      }
+    mushrooms.Disc(x - r * 0.35f, capY - r * 0.55f, 1.0f, Hex(0xE8FFF8), 1.0f, 0.5f);
+    mushrooms.Disc(x + r * 0.3f, capY - r * 0.3f, 0.8f, Hex(0xE8FFF8), 1.0f, 0.5f);
   }
   ok &= mushrooms.Write(SlotPath(folder, t, 7));
   ok &= WellMotes(kThemeWellWidth, kThemeWellHeight, Hex(0x16301E), Hex(0xE8F0B0), 532, 70).Write(SlotPath(folder, t, 8));
@@ -461,7 +479,10 @@ int WriteCavern(const std::string& folder) {
                                 const float half = 7 * (1.0f - y / height) + 1;
                                 for (int dx = static_cast<int>(-half); dx <= static_cast<int>(half); ++dx) {
                                   const int px = static_cast<int>(bx + dx + lean * y), py = 109 - y;
-                                  c.Set(px, py, Mix(Hex(0x6A4AAA), Hex(0xE0C8FF), Clamp01(pulse * (dx < 0 ? 1.0f : 0.6f) * (0.5f + y / height))));
+                                  // Two faces: the lit one on the left, a darker one on the right.
+                                  const float face = dx < 0 ? 1.0f : 0.45f;
+                                  const float edge = std::abs(dx) >= half - 1 ? 0.6f : 1.0f;
+                                  c.Set(px, py, Scale(Mix(Hex(0x3A2A6A), Hex(0xC8B0F0), Clamp01(pulse * face * (0.35f + 0.65f * y / height))), edge));
                                 }
                               }
                             }
@@ -474,10 +495,12 @@ int WriteCavern(const std::string& folder) {
                               for (int x = 0; x < 800; ++x) {
                                 const float top = 8 + 5 * std::sin(x / 37.0f + f * kPi / 2.0f);
                                 if (y < top) continue;
+                                // Dark crust broken by glowing cracks that creep along.
                                 const float flow = FractalNoise((x - f * 12) / 30.0f, y / 10.0f, 4, 543);
-                                const float crust = SmoothStep(0.55f, 0.7f, FractalNoise((x - f * 6) / 18.0f, y / 8.0f, 3, 544));
-                                Colour c = Mix(Hex(0xFF8A20), Hex(0xFFE070), flow);
-                                c = Mix(c, Hex(0x3A1A14), crust * 0.85f);
+                                const float crack = std::abs(FractalNoise((x - f * 6) / 26.0f, y / 9.0f, 4, 544) - 0.5f);
+                                const float glow = SmoothStep(0.08f, 0.0f, crack) * (0.6f + 0.4f * flow);
+                                Colour c = Mix(Hex(0x2E1410), Hex(0x5A2218), flow * 0.6f);
+                                c = Mix(c, Mix(Hex(0xD04A14), Hex(0xFFB040), flow), glow);
                                 lava.Set(x, y, c);
                               }
                           }),
