@@ -21,6 +21,7 @@
 
 #include "Backdrop.h"
 #include "BackdropChoice.h"
+#include "BenchDisplay.h"
 #include "Display.h"
 #include "GameFlow.h"
 #include "Host.h"
@@ -53,13 +54,7 @@ struct BackdropStage {
   CBackdrop* backdrop = nullptr;
 
   explicit BackdropStage(int choice) {
-    if (!HostChangeFolder(VARNHOLT_BENCH_GAME_DIR)) std::fprintf(stderr, "no game folder: no pictures\n");
-    HostInit(kHostHeadless);
-    InitDisplay(kWidth, kHeight, 16, 1);
-    g_drawRect = HostRect{0, 0, kWidth, kHeight};
-    g_uiScale = static_cast<float>(kWidth) / 800.0f;
-    g_smallGraphics = 0;
-    g_frameRate = 60.0f;
+    OpenBenchDisplay(kWidth, kHeight);
     SeedGameRandom(7);
     playfield = new CPlayfield;
     playfield->Settings->DisplayMode = kDisplayModeLarge;
@@ -73,8 +68,7 @@ struct BackdropStage {
     backdrop->Release(0, -1);
     delete backdrop;
     delete playfield;
-    ShutdownDisplay();
-    HostShutdown();
+    CloseBenchDisplay();
   }
 };
 

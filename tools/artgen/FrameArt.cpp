@@ -96,10 +96,7 @@ CPicture WellFrame(int index) {
 
 int WriteWellFrames(const std::string& folder) {
   int ok = 1;
-  for (int i = 0; i < kWellFrameStyles; ++i) {
-    char name[64];
-    std::snprintf(name, sizeof name, kWellFramePattern, i);
-    ok &= WriteSheet({WellFrame(i)}, 1, folder + "/" + name);
-  }
+  for (int i = 0; i < kWellFrameStyles; ++i)
+    ok &= WriteSheet({WellFrame(i)}, 1, NumberedPicture(folder, kWellFramePattern, i));
   return ok;
 }

@@ -12,12 +12,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-std::string Numbered(const std::string& folder, const char* pattern, int n) {
-  char path[96];
-  std::snprintf(path, sizeof path, pattern, n);
-  return folder + "/" + path;
-}
-
 CPicture SidePanel() {
   CPicture panel(kSidePanelWidth, kSidePanelHeight);
   for (int y = 0; y < kSidePanelHeight; ++y) {
@@ -179,12 +173,12 @@ CPicture Cloud(int n) {
 
 int WriteMenuArt(const std::string& folder) {
   int ok = SidePanel().Write(folder + "/" + kSidePanelPicture);
-  for (int i = 0; i < kStarPictures; ++i) ok &= Star(i).Write(Numbered(folder, kStarPattern, i));
-  for (int i = 0; i < kRandomBases; ++i) ok &= RandomBase(i).Write(Numbered(folder, kRandomBasePattern, i));
-  for (int i = 0; i < kRandomWholes; ++i) ok &= RandomWhole(i).Write(Numbered(folder, kRandomWholePattern, i));
+  for (int i = 0; i < kStarPictures; ++i) ok &= Star(i).Write(NumberedPicture(folder, kStarPattern, i));
+  for (int i = 0; i < kRandomBases; ++i) ok &= RandomBase(i).Write(NumberedPicture(folder, kRandomBasePattern, i));
+  for (int i = 0; i < kRandomWholes; ++i) ok &= RandomWhole(i).Write(NumberedPicture(folder, kRandomWholePattern, i));
   for (int i = 0; i < kRandomDecorations; ++i)
-    ok &= Decoration(i).Write(Numbered(folder, kRandomDecorationPattern, i));
-  for (int i = 0; i < kRandomClouds; ++i) ok &= Cloud(i).Write(Numbered(folder, kRandomCloudPattern, i));
+    ok &= Decoration(i).Write(NumberedPicture(folder, kRandomDecorationPattern, i));
+  for (int i = 0; i < kRandomClouds; ++i) ok &= Cloud(i).Write(NumberedPicture(folder, kRandomCloudPattern, i));
   (void)kPi;
   return ok;
 }

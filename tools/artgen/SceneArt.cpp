@@ -18,12 +18,6 @@ constexpr float kPi = 3.14159265f;
 
 std::string Gfx(const std::string& folder, const char* name) { return folder + "/" + name; }
 
-std::string Numbered(const std::string& folder, const char* pattern, int n) {
-  char path[96];
-  std::snprintf(path, sizeof path, pattern, n);
-  return folder + "/" + path;
-}
-
 // ---- Scene 0, the meadow ---------------------------------------------------------------------
 
 CPicture MeadowSky() {
@@ -114,6 +108,12 @@ CPicture MeadowBack() {
 }  // namespace
 
 // Dusk inside the well: a deep blue column with light motes drifting up, repeating every height.
+std::string NumberedPicture(const std::string& folder, const char* pattern, int n) {
+  char path[96];
+  FormNumberedPath(pattern, n, path, sizeof path);
+  return folder + "/" + path;
+}
+
 CPicture WellMotes(int width, int height, Colour base, Colour mote, uint32_t seed, int count) {
   CPicture rise(width, height);
   for (int y = 0; y < height; ++y) {
@@ -659,7 +659,7 @@ int WriteSceneArt(const std::string& folder) {
                     FrameBeam(kWallWidth, kWallHeight, Hex(0x4E6A72), Hex(0x9A5A6A), 82, 1)},
                    2, Gfx(folder, kReefWalls));
   // Scene 2.
-  for (int i = 0; i < kAlpineTiles; ++i) ok &= CloudWisp(i).Write(Numbered(folder, kAlpineTilePattern, i));
+  for (int i = 0; i < kAlpineTiles; ++i) ok &= CloudWisp(i).Write(NumberedPicture(folder, kAlpineTilePattern, i));
   ok &= AlpineFall().Write(Gfx(folder, kAlpineFall));
   ok &= AlpineBack().Write(Gfx(folder, kAlpineBack));
   ok &= WriteSheet(Windows(kStripAWidth, kStripAHeight), kStripCells, Gfx(folder, kAlpineStrips[0]));
@@ -674,7 +674,7 @@ int WriteSceneArt(const std::string& folder) {
                    2, Gfx(folder, kNightWalls));
   ok &= WriteSheet(Lantern(), kNightFigureFrames, Gfx(folder, kNightFigure));
   // Scene 4.
-  for (int i = 0; i < kWorksFronts; ++i) ok &= WorksFront(i).Write(Numbered(folder, kWorksFrontPattern, i));
+  for (int i = 0; i < kWorksFronts; ++i) ok &= WorksFront(i).Write(NumberedPicture(folder, kWorksFrontPattern, i));
   ok &= WorksWall().Write(Gfx(folder, kWorksPanels[0]), PictureKey::kMagenta);
   ok &= WorksMachine().Write(Gfx(folder, kWorksPanels[1]), PictureKey::kMagenta);
   ok &= WriteSheet(Lamp(), kWorksLampFrames, Gfx(folder, kWorksLamp));

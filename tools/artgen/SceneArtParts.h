@@ -6,6 +6,9 @@
 
 #include "Paint.h"
 
+// The path under the game folder of picture n of one of BackdropPictures.h's numbered patterns.
+std::string NumberedPicture(const std::string& gameFolder, const char* pattern, int n);
+
 // The fifteen well frames of scene 0 (FrameArt.cpp).
 int WriteWellFrames(const std::string& gameFolder);
 // The side panel, the star pictures and the random background's pictures (MenuArt.cpp).

@@ -168,6 +168,13 @@ CPicture Flicker(int n) {
   return flash;
 }
 
+// A theme's sky (picture 0) and its two alternatives.
+int WriteSkies(const std::string& folder, int theme, const SkyMood (&moods)[3], uint32_t seed) {
+  int ok = 1;
+  for (int a = 0; a < 3; ++a) ok &= Sky(moods[a], seed + a).Write(SlotPath(folder, theme, kThemeSky, 0, a));
+  return ok;
+}
+
 int WriteOverlays(const std::string& folder, int theme) {
   int ok = 1;
   char path[160];
@@ -187,9 +194,11 @@ int WriteOverlays(const std::string& folder, int theme) {
 int WriteHarbour(const std::string& folder) {
   const int t = kThemeHarbour;
   int ok = 1;
-  ok &= Sky({0x4E86C0, 0xC4DCEA, 0xF6F8FA, 0xB8C8D8, 0.3f, 560, 230, 0xFFF4D0}, 500).Write(SlotPath(folder, t, 0));
-  ok &= Sky({0x3A3A6E, 0xF2A870, 0xF6C8A0, 0x8A5A70, 0.45f, 600, 290, 0xFFC070}, 501).Write(SlotPath(folder, t, 0, 0, 1));
-  ok &= Sky({0x707E90, 0xB8C0C8, 0xD8DCE0, 0x8C949E, 0.9f, 0, -1, 0}, 502).Write(SlotPath(folder, t, 0, 0, 2));
+  ok &= WriteSkies(folder, t,
+                   {{0x4E86C0, 0xC4DCEA, 0xF6F8FA, 0xB8C8D8, 0.3f, 560, 230, 0xFFF4D0},
+                    {0x3A3A6E, 0xF2A870, 0xF6C8A0, 0x8A5A70, 0.45f, 600, 290, 0xFFC070},
+                    {0x707E90, 0xB8C0C8, 0xD8DCE0, 0x8C949E, 0.9f, 0, -1, 0}},
+                   500);
   // The far shore: hills with a little town on them, lit windows here and there.
   CPicture shore = Band(800, 110, 40, 22, 130, 503, Hex(0x7A8C9C), Hex(0x5A6A7C));
   for (int i = 0; i < 60; ++i) {
@@ -338,9 +347,11 @@ int WriteHarbour(const std::string& folder) {
 int WriteForest(const std::string& folder) {
   const int t = kThemeForest;
   int ok = 1;
-  ok &= Sky({0x6C9CC8, 0xE6E4C8, 0xFAF8F0, 0xC8CCD0, 0.35f, 200, 260, 0xFFF0C0}, 520).Write(SlotPath(folder, t, 0));
-  ok &= Sky({0x2E2A58, 0xD8886A, 0xE6A890, 0x6A4A68, 0.4f, 180, 300, 0xFF9A60}, 521).Write(SlotPath(folder, t, 0, 0, 1));
-  ok &= Sky({0x8A9AA4, 0xD0D6D0, 0xE8ECEA, 0xAAB4B6, 0.95f, 0, -1, 0}, 522).Write(SlotPath(folder, t, 0, 0, 2));
+  ok &= WriteSkies(folder, t,
+                   {{0x6C9CC8, 0xE6E4C8, 0xFAF8F0, 0xC8CCD0, 0.35f, 200, 260, 0xFFF0C0},
+                    {0x2E2A58, 0xD8886A, 0xE6A890, 0x6A4A68, 0.4f, 180, 300, 0xFF9A60},
+                    {0x8A9AA4, 0xD0D6D0, 0xE8ECEA, 0xAAB4B6, 0.95f, 0, -1, 0}},
+                   520);
   CPicture mountains = Band(800, 150, 60, 45, 120, 523, Hex(0x8A9CB4), Hex(0x6E8296));
   for (int x = 0; x < 800; ++x) {
     const float ridge = Ridge(x, 60, 45, 120, 523, 5);
