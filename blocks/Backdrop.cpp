@@ -112,7 +112,7 @@ CBackdrop::CBackdrop()
   std::memset(sprites, 0, sizeof sprites);
   std::memset(&panel, 0, sizeof panel);
   std::memset(starTiles, 0, sizeof starTiles);
-  for (Sprite* sprite : {&starSprite, &fullPicture, &decorationPicture, &cloudPicture})
+  for (Sprite* sprite : {&starSprite, &fullPicture, &decorationPicture, &cloudPicture, &filteredCopy})
     std::memset(sprite, 0, sizeof(Sprite));
   std::memset(&slotTable, 0, sizeof slotTable);
   std::memset(layout, 0, sizeof layout);
@@ -194,6 +194,7 @@ void CBackdrop::Release(int /*unused*/, int slot) {
   ReleaseRecord(&fullPicture);
   ReleaseRecord(&decorationPicture);
   ReleaseRecord(&cloudPicture);
+  ReleaseRecord(&filteredCopy);
   fullPictureLoaded = 0;
   if (themeVoiceLoaded && playfield) playfield->FreeThemeVoice();
   themeVoiceLoaded = 0;

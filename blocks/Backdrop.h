@@ -135,6 +135,8 @@ class CBackdrop {
   // neither ever builds over a scene sprite or frees one.
   Sprite starSprite;
   Sprite fullPicture, decorationPicture, cloudPicture;
+  // DrawFiltered's display-sized copy, made on its first use and kept until Release(-1).
+  Sprite filteredCopy;
   // An animation kind a size check took from a slot, until that slot's next single-slot build.
   int32_t savedAnimationKind[kBackdropSprites];
   // The built-in scene's sprite offsets from the scrolled well top, placed by FollowPlayfieldScroll.

@@ -156,11 +156,20 @@ void CBackdrop::DrawFiltered(int x, int y, int width, int height, int filter) {
   const int savedOriginX = field.OriginX;
   field.OriginX = mapOriginX;
   if (playfield->Settings->BackdropWords[1] == 1) {
-    Sprite copy{};
+    // The copy is the display's size, so every draw of the scene lands inside it; it is made once
+    // and kept, as a screen that shows it does so every frame.
+    Sprite& copy = filteredCopy;
     const int w = static_cast<int>(g_uiScale * kFilteredWidth), h = static_cast<int>(g_uiScale * kFilteredHeight);
-    const uint32_t flags = kSpriteVisible | kSpriteSequence;
-    if (CreateSprite(&copy, x, y, w, h, 1, flags, kMemoryVideo, kFilteredKey, 16) ||
-        (ReleaseSprite(&copy), CreateSprite(&copy, x, y, w, h, 1, flags, kMemorySystem, kFilteredKey, 16))) {
+    if (!copy.frames[0] || copy.width != w || copy.height != h) {
+      ReleaseRecord(&copy);
+      const uint32_t flags = kSpriteVisible | kSpriteSequence;
+      if (!CreateSprite(&copy, x, y, w, h, 1, flags, kMemoryVideo, kFilteredKey, 16)) {
+        ReleaseRecord(&copy);
+        if (!CreateSprite(&copy, x, y, w, h, 1, flags, kMemorySystem, kFilteredKey, 16)) ReleaseRecord(&copy);
+      }
+    }
+    if (copy.frames[0]) {
+      SetSpritePosition(&copy, x, y);
       FillSurface(copy.frames[0], 0, nullptr);
       DrawTo(copy.frames[0]);
       if (filter == 1) FilterSurface(copy.frames[0]);
@@ -168,7 +177,6 @@ void CBackdrop::DrawFiltered(int x, int y, int width, int height, int filter) {
       if (filter == 3) FilterSurfaceEx(copy.frames[0], 0);
       DrawSpriteStretched(&copy, width, height, g_backBuffer, 0);
     }
-    ReleaseSprite(&copy);
   } else {
     const HostRect rect{x, y, x + width, y + height};
     if (width > 0 && height > 0) FillSurface(g_backBuffer, 0, &rect);

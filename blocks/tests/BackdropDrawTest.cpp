@@ -10,6 +10,7 @@
 #include "Display.h"
 #include "GameFlow.h"
 #include "GamePointer.h"
+#include "HostSurface.h"
 #include "Input.h"
 #include "Random.h"
 
@@ -196,6 +197,12 @@ TEST_F(BackdropDrawTest, TheFilteredBackdropOrItsBlackRectangle) {
       EXPECT_EQ(PixelAt(g_backBuffer, 590, 440), 0);
     }
   }
+  // Shown every frame, the copy is made once; the scene's release takes it.
+  const int surfaces = HostLiveSurfaceCount();
+  for (int frame = 0; frame < 5; ++frame) backdrop().DrawFiltered(0, 0, 80, 60, 1);
+  EXPECT_EQ(HostLiveSurfaceCount(), surfaces);
+  backdrop().Release(0, -1);
+  EXPECT_EQ(backdrop().filteredCopy.frames[0], nullptr);
 }
 
 TEST_F(BackdropDrawTest, DrawingIntoASmallSurfaceKeepsInsideIt) {
