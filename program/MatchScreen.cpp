@@ -37,6 +37,7 @@ MatchGame g_matchGame;
 // Design sizes (times g_uiScale).
 constexpr int kHudSize = 16;
 constexpr int kHudGap = 24;
+constexpr int kHudPad = 8, kHudWidth = 200;
 constexpr int kTextColourPale = 2;
 
 int Scaled(int design) { return std::max(1, static_cast<int>(design * g_uiScale)); }
@@ -98,7 +99,23 @@ void LogGameEnd(const CBlockMatch& match) {
   }
 }
 
-// Beside the well, to its right: the game's name and each seat's score and rows.
+// Darkens the rectangle to half its brightness, so that text stays readable over any scenery.
+void ShadeBehind(int left, int top, int right, int bottom) {
+  left = std::max(left, g_drawRect.left);
+  top = std::max(top, g_drawRect.top);
+  right = std::min(right, g_drawRect.right);
+  bottom = std::min(bottom, g_drawRect.bottom);
+  int pitch = 0;
+  uint16_t* pixels = left < right && top < bottom ? LockSurface(g_backBuffer, &pitch) : nullptr;
+  if (!pixels) return;
+  for (int y = top; y < bottom; ++y) {
+    uint16_t* row = pixels + static_cast<size_t>(y) * (pitch / 2);
+    for (int x = left; x < right; ++x) row[x] = static_cast<uint16_t>((row[x] >> 1) & 0x7BEF);
+  }
+  UnlockSurface(g_backBuffer);
+}
+
+// Beside the well, to its right: the game's name and each seat's score and rows, on a shaded box.
 void DrawScores(const CBlockMatch& match) {
   CTextLayer* text = Text();
   const CPlayfield& field = *match.Playfield;
@@ -108,6 +125,10 @@ void DrawScores(const CBlockMatch& match) {
   int y = field.OriginY;
   const int size = Scaled(kHudSize);
   const int line = text->TextHeight(size) + Scaled(4);
+  int seats = 0;
+  for (int s = 0; s < kMatchSeats; ++s) seats += MatchSeatPlays(match, s);
+  const int pad = Scaled(kHudPad);
+  ShadeBehind(x - pad, y - pad, x + Scaled(kHudWidth), y + line * 3 / 2 + seats * (line * 5 / 2) + pad - line / 2);
   text->DrawText(g_matchGame.start.name, x, y, size, kTextStyleStandard, kTextColourHighlight, 0);
   y += line * 3 / 2;
   char label[64];
@@ -170,6 +191,7 @@ void StartWaitingGame(CBlockMatch& match) {
   StopDemo(match);  // a demo belongs to the game it started with
   match.Variant = start.variant;
   match.StartMatch(start.resetOptions, start.startKind, start.keepChoices, 0);
+  FitBackdropToWell();
   match.Playfield->RequestMusic(kMusicMatch);
   LogGameStart(match);
   StartAskedDemo(match);
@@ -226,6 +248,7 @@ int ServeMatchRequest(int code, int variant) {
   if (!match || !LookUpMatchGame(code, variant, &start)) return 0;
   StopDemo(*match);
   StartRequestedGame(match, code, variant);
+  FitBackdropToWell();
   match->Playfield->RequestMusic(kMusicMatch);
   LogGameStart(*match);
   g_matchGame.waiting = 0;

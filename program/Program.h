@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 
+class CBackdrop;
 class CBlockMatch;
 class CCheckersGame;
 class CGame;
@@ -20,6 +21,7 @@ CPlayfield* MainPlayfield();
 CGame* MainGame();
 CBlockMatch* MainMatch();
 CCheckersGame* MainCheckers();
+CBackdrop* MainBackdrop();
 
 // The screen table of the program: one row per screen code.
 void InstallScreenTable();
@@ -29,10 +31,14 @@ int OpenScreenDirectly(int code);
 // The codes OpenScreenDirectly serves, for the refusal's message.
 const char* DirectScreenCodes();
 
-// The stage the well stands on: the dark background and the well's floor, cell lines and rim where
-// the main playfield's scrolled view puts them. The match screen draws it before the pieces (on
-// the tall wells the match's scenery step draws it, after the camera has moved the view).
+// The stage the well stands on: the backdrop's scenery, which follows the main playfield's scrolled
+// view; with no scenery built, a dark background and the well's floor, cell lines and rim. The
+// match screen draws it before the pieces (on the tall wells the match's scenery step draws it,
+// after the camera has moved the view).
 void DrawStage();
+// After a match start: the scenery is built again when the well it was laid out for has another
+// place or size now (a narrower or wider well, another board height).
+void FitBackdropToWell();
 // The screen shown at screen code 1 while there is no match: the empty stage.
 int StartScreenFrame(int argument);
 // The stage's background alone, behind the high-score screens.

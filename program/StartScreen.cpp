@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Backdrop.h"
 #include "Display.h"
 #include "GameFlow.h"
 #include "Pixels.h"
@@ -43,13 +44,41 @@ void DrawWellOutline(const CPlayfield& playfield) {
   FillClipped(left, bottom, right, bottom + kRimWidth, kWellRimShade);
 }
 
+// The backdrop shows scenery unless nothing was built (a theme without its layout) or it stands in
+// the star field, which the match never shows.
+int SceneryBuilt(const CBackdrop* backdrop) {
+  if (!backdrop || backdrop->builtScene < 0 || backdrop->mode == kModeStarField) return 0;
+  return backdrop->mode != kModePictureSlots || backdrop->slotTable.slotCount > 0;
+}
+
 }  // namespace
 
 void DrawPlainStage() { FillSurface(g_backBuffer, kBackground, nullptr); }
 
 void DrawStage() {
+  CBackdrop* backdrop = MainBackdrop();
+  if (SceneryBuilt(backdrop)) {
+    // A theme's slots need not cover the screen; the built-in scenes fill it themselves.
+    if (backdrop->mode == kModePictureSlots) DrawPlainStage();
+    backdrop->Draw(1);
+    return;
+  }
   DrawPlainStage();
   if (const CPlayfield* playfield = MainPlayfield()) DrawWellOutline(*playfield);
+}
+
+void FitBackdropToWell() {
+  CBackdrop* backdrop = MainBackdrop();
+  const CPlayfield* field = MainPlayfield();
+  if (!backdrop || !field || backdrop->builtScene < 0) return;
+  const int cell = std::max(field->CellSize, 1);
+  const HostRect well{field->OriginX, field->OriginY, field->OriginX + cell * field->Columns,
+                      field->OriginY + cell * field->Rows};
+  const HostRect& built = backdrop->builtWell;
+  if (well.left == built.left && well.top == built.top && well.right == built.right && well.bottom == built.bottom)
+    return;
+  backdrop->Release(0, -1);
+  backdrop->Build(-1, 0, -1);
 }
 
 // While there is no match: the main playfield's well, drawn by the map drawer over a dark stage.

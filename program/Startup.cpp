@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ArrowSprites.h"
+#include "Backdrop.h"
+#include "BackdropChoice.h"
 #include "Blitters.h"
 #include "CheckersGame.h"
 #include "Display.h"
@@ -45,6 +47,8 @@ CGame* g_game = nullptr;
 CBlockMatch* g_match = nullptr;
 // Checkers, played on the main playfield's grid, which it reaches through the match.
 CCheckersGame* g_checkers = nullptr;
+// The scenery round the well.
+CBackdrop* g_backdrop = nullptr;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -63,15 +67,18 @@ void ServeScreenRequest(int code, int variant) {
   ServeMatchRequest(code, variant);
 }
 
-// Until the backdrop lays the screen out for the display: the standard well of 14 columns of
-// 20-pixel cells (times g_uiScale) centred across the display, 20 pixels (scaled) from the top.
-void LayOutWell(CPlayfield* playfield, int width, int height) {
-  const int cell = static_cast<int>(kDesignCellSize * g_uiScale);
-  playfield->CellSize = cell;
-  playfield->OriginX = (width - kStandardColumns * cell) / 2;
-  playfield->OriginY = cell;
-  playfield->ScreenWidth = width;
-  playfield->ScreenHeight = height;
+// The backdrop's services for the match start and the camera.
+int BackdropModeOf(CBackdrop* backdrop) { return backdrop ? backdrop->mode : 0; }
+void SetBackdropFirstLayerY(CBackdrop* backdrop, int y) {
+  if (backdrop) backdrop->layerY[0] = y;
+}
+void RebuildBackdrop(CBackdrop* backdrop) {
+  if (!backdrop) return;
+  backdrop->Release(0, -1);
+  backdrop->Build(-1, 0, -1);
+}
+void ScrollBackdropWithWell(int direction, int pixels) {
+  if (g_backdrop) g_backdrop->ScrollWithWell(direction, pixels);
 }
 
 // The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;
@@ -167,27 +174,36 @@ int StartupGame(const ProgramOptions& options) {
     std::fprintf(stderr, "varnholt: the demo file %s does not exist\n", options.playDemo.c_str());
     return 0;
   }
-  // The game object (over 2 MB, so on the heap), then the match (several hundred pieces), each
-  // given the objects it points at. There is no backdrop yet: both keep a null backdrop.
+  if (options.backdrop >= kBackdropChoiceCount) {
+    std::fprintf(stderr, "varnholt: --backdrop %d: there are %d backdrops (0 to %d)\n", options.backdrop,
+                 kBackdropChoiceCount, kBackdropChoiceCount - 1);
+    return 0;
+  }
+  // The game object (over 2 MB, so on the heap), the backdrop (its effect sets are several MB) and
+  // the match (several hundred pieces), each given the objects it points at.
   g_game = new CGame;
   g_game->playfield = g_mainPlayfield;
   // The options the game object's menus step are the main playfield's.
   g_game->menuOptions = MenuOptionWords{&settings->TurnSpeed,     &settings->SideSpeed,
                                         &settings->FallSpeed,     &settings->SoftDropSpeed,
                                         &settings->StartFallSpeed, &settings->TopOutRule};
+  g_backdrop = new CBackdrop;
+  g_backdrop->playfield = g_mainPlayfield;
+  g_game->backdrop = g_backdrop;
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
-  g_match->Backdrop = nullptr;
+  g_match->Backdrop = g_backdrop;
   // The seats and the match's sprites (the display and g_uiScale exist by now).
   if (!g_match->Load()) {
     std::fprintf(stderr, "varnholt: the match's seats could not be made\n");
     return 0;
   }
-  LayOutWell(g_mainPlayfield, width, height);
   // Checkers loads its pictures when its screen first opens.
   g_checkers = new CCheckersGame;
   g_checkers->match = g_match;
+  g_backdrop->SetLayoutForResolution();
+  SetMatchBackdropHooks(MatchBackdropHooks{BackdropModeOf, SetBackdropFirstLayerY, RebuildBackdrop});
 
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
@@ -197,7 +213,7 @@ int StartupGame(const ProgramOptions& options) {
   services.updateSounds = UpdateCueSounds;
   services.updateMusic = UpdateCueMusic;
   SetFrameServices(services);
-  SetSceneryHooks(SceneryHooks{DrawMatchScenery, nullptr});
+  SetSceneryHooks(SceneryHooks{DrawMatchScenery, ScrollBackdropWithWell});
 
   // Graphics.
   g_game->LoadUiGraphics();
@@ -213,6 +229,10 @@ int StartupGame(const ProgramOptions& options) {
   // The score lists, before any table can be shown or written: every save rewrites a whole file
   // from memory.
   ReadScoreLists(*g_game);
+  // The scenery goes with the tile set unless --backdrop chose another. It is built after the sound
+  // layer starts, which empties the sound bank: a theme's voice loaded before would be lost.
+  ShowBackdropChoice(g_backdrop, options.backdrop >= 0 ? options.backdrop
+                                                       : BackdropChoiceForTileSet(g_mainPlayfield->TileSet));
 
   InstallScreenTable();
   *g_screenMode = 1;
@@ -244,6 +264,7 @@ CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
 CCheckersGame* MainCheckers() { return g_checkers; }
+CBackdrop* MainBackdrop() { return g_backdrop; }
 
 void ShutdownGame() {
   // A demo under way is closed first, while the log is open. Sprites go while the display exists;
@@ -255,6 +276,8 @@ void ShutdownGame() {
     g_game->ReleasePointerSurfaces();
   }
   ReleaseArrowSprites();
+  // The backdrop's sprites, and its theme voice while the sound layer still exists.
+  if (g_backdrop) g_backdrop->Release(0, -1);
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
@@ -270,9 +293,12 @@ void ShutdownGame() {
   ShutdownDisplay();
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   SetSceneryHooks(SceneryHooks{});
+  SetMatchBackdropHooks(MatchBackdropHooks{});
   DeleteMatch();
   delete g_checkers;
   g_checkers = nullptr;
+  delete g_backdrop;
+  g_backdrop = nullptr;
   delete g_game;
   g_game = nullptr;
   delete g_mainPlayfield;

@@ -16,6 +16,8 @@
 #                                                      into its table over earlier entries, the
 #                                                      files checked byte by byte; then a save
 #                                                      that fails
+#   program_test.sh PROGRAM GAME_FOLDER backdrops     every backdrop behind a match at the three
+#                                                      display sizes, on the short and the tall well
 set -euo pipefail
 program=$1
 assets=$2
@@ -316,6 +318,26 @@ PY
     cmp -s "$work/before/HighScore.vho" "$work/game/hs/HighScore.vho" || fail "a failed save changed the list"
     cmp -s "$work/before/StatsQ.vho" "$work/game/hs/StatsQ.vho" || fail "a failed save changed the statistics"
     if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/failed.bmp" "$VARNHOLT_SHOTS/"; fi
+    ;;
+  backdrops)
+    # Every scene and theme is built, drawn behind a match and released again, on the standard well
+    # at 800 x 600 and on the 48-row well of a four-computer match at the other two sizes.
+    log="$work/game/varnholt.log"
+    for backdrop in 0 1 2 3 4 5 6 7; do
+      for entry in "1 0 800x600" "0 9 640x480" "2 9 1024x768"; do
+        set -- $entry
+        "$program" --headless --frames 40 --seed 4 --backdrop "$backdrop" --display "$1" --variant "$2" \
+          --game-dir "$work/game" --screenshot "$work/backdrop.bmp" || fail "backdrop $backdrop at display $1 failed"
+        [ "$(bmp_size "$work/backdrop.bmp")" = "$3" ] || fail "backdrop $backdrop: screenshot $(bmp_size "$work/backdrop.bmp")"
+        grep -q "^backdrop: " "$log" || fail "backdrop $backdrop was not shown: $(cat "$log")"
+        if grep -E "refused|picture missing|cannot open|not a 16" "$log"; then fail "backdrop $backdrop at display $1"; fi
+        grep -q "no live surfaces" "$log" || fail "backdrop $backdrop: surfaces outlived the display"
+      done
+    done
+    if "$program" --headless --frames 3 --backdrop 8 --game-dir "$work/game" 2>"$work/refusal"; then
+      fail "--backdrop 8 was accepted"
+    fi
+    grep -q "there are 8 backdrops" "$work/refusal" || fail "--backdrop 8 gave no reason"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

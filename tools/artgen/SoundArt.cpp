@@ -253,6 +253,27 @@ std::vector<uint8_t> ForestVoice() {
   return FinishLoop(wave, 0.4);
 }
 
+// Theme voice "cavern": a low hum of moving air and water dripping into pools, 4 s round.
+std::vector<uint8_t> CavernVoice() {
+  const int n = SamplesFor(4.0);
+  Wave air = MakeNoise(n, 22);
+  LowPass(air, 260, 1);
+  Shape(air, [n](int i) { return 0.7 + 0.3 * std::sin(2 * kPi * 1.0 * i / n); });
+  Wave wave(n);
+  Mix(wave, air, 0, 0.9, 1);
+  AddTone(wave, 0, n, Tone{55, 55, 0.06, 0, 0, 0, kToneSine, 0, 0}, 1);
+  // The drops: a short ping that falls in pitch, each with a softer echo.
+  const double drops[][2] = {{0.35, 1480}, {1.45, 1180}, {2.2, 1660}, {3.3, 1320}};
+  for (const auto& drop : drops) {
+    const Tone ping{drop[1] * 1.25, drop[1], 0.5, 0.002, 0.05, 0.02, kToneSine, 0, 0};
+    AddTone(wave, SamplesFor(drop[0]), SamplesFor(0.18), ping, 1);
+    Tone echo = ping;
+    echo.amplitude = 0.18;
+    AddTone(wave, SamplesFor(drop[0] + 0.21), SamplesFor(0.18), echo, 1);
+  }
+  return FinishLoop(wave, 0.4);
+}
+
 }  // namespace
 
 std::vector<uint8_t> SynthesiseCueSample(int sample) {
@@ -289,6 +310,8 @@ std::vector<uint8_t> SynthesiseThemeVoice(int theme) {
       return HarbourVoice();
     case 5:
       return ForestVoice();
+    case 6:
+      return CavernVoice();
     default:
       return {};
   }
