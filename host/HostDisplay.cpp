@@ -104,7 +104,8 @@ void HostPumpEvents(HostWindowEvents* events) {
       if (event.type == SDL_QUIT) result.quitRequested = 1;
       if (event.type != SDL_WINDOWEVENT) continue;
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: g_display.suspended = 1; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: g_display.suspended = 1; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED: g_display.suspended = 0; break;

@@ -23,7 +23,7 @@ void HostClientSize(int* width, int* height);
 
 struct HostWindowEvents {
   int quitRequested;  // the window was closed
-  int suspended;      // minimised or without focus: presenting can rest
+  int suspended;      // minimised or hidden: nothing is seen, presenting and the frames can rest
   int focusLost;      // focus went away since the last pump: held keys are to be released
 };
 
