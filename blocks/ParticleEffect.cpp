@@ -162,8 +162,8 @@ struct Canvas {
 };
 
 const int* ChooseCornerOrder() {
-  const int p = GameRandom() % 3;
-  const int parity = GameRandom() % 2;
+  const int p = LookRandom() % 3;
+  const int parity = LookRandom() % 2;
   return kCornerOrders[p][parity];
 }
 
@@ -832,8 +832,8 @@ int CParticleEffect::Draw(HostSurface* surface, int gridSize) {
         bool keep[4] = {true, false, false, false};
         if (detail == 2) {
           keep[0] = false;
-          keep[GameRandom() % 2 == 0 ? 1 : 0] = true;
-          keep[GameRandom() % 2 == 0 ? 3 : 2] = true;
+          keep[LookRandom() % 2 == 0 ? 1 : 0] = true;
+          keep[LookRandom() % 2 == 0 ? 3 : 2] = true;
         } else if (detail == 3) {
           keep[1] = keep[2] = true;
         } else if (detail != 1) {
@@ -858,8 +858,8 @@ int CParticleEffect::Draw(HostSurface* surface, int gridSize) {
           for (const Zone& zone : kFountainZones)
             if (particle.X < zone.xBelow && particle.Y > zone.yAbove) ++v;
         } else if (kind == 12 || kind == 13) {
-          if (static_cast<float>(GameRandom() % 10 + 5) > particle.Age) ++v;
-          if (static_cast<float>(GameRandom() % 20 + 15) > particle.Age) ++v;
+          if (static_cast<float>(LookRandom() % 10 + 5) > particle.Age) ++v;
+          if (static_cast<float>(LookRandom() % 20 + 15) > particle.Age) ++v;
           if (particle.Age < kSprayAgeBound) ++v;
         } else if (kind == 11 || kind == 14) {
           const float* bounds = kind == 11 ? kSmokeAgeBounds : kSparkAgeBounds;
@@ -873,7 +873,7 @@ int CParticleEffect::Draw(HostSurface* surface, int gridSize) {
         } else {
           const int* order = ChooseCornerOrder();
           bool off[4] = {false, false, false, false};
-          const int w = GameRandom() % 3;
+          const int w = LookRandom() % 3;
           if (w == 0)
             off[3] = true;
           else if (w == 1)

@@ -88,6 +88,11 @@ int HostPresent(const HostSurface* backBuffer) {
 
 int64_t HostPresentedFrames() { return g_display.frames; }
 
+void HostBackBufferSize(int* width, int* height) {
+  if (width) *width = g_display.open ? g_display.width : 0;
+  if (height) *height = g_display.open ? g_display.height : 0;
+}
+
 void HostClientSize(int* width, int* height) {
   int w = g_display.width, h = g_display.height;
   if (g_display.window) SDL_GetWindowSize(g_display.window, &w, &h);

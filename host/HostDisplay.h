@@ -18,6 +18,9 @@ int HostDisplayIsOpen();
 int HostPresent(const HostSurface* backBuffer);
 int64_t HostPresentedFrames();
 
+// The size of the back buffer the display was opened for (0 x 0 while none is open).
+void HostBackBufferSize(int* width, int* height);
+
 // The client area's size in window pixels (the back buffer's size when headless).
 void HostClientSize(int* width, int* height);
 

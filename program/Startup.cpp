@@ -115,6 +115,7 @@ int StartupGame(const ProgramOptions& options) {
   if (!HostMakeFolder("hs")) WriteLog("start-up: the folder hs/ could not be made");
   const uint32_t seed = options.hasSeed ? options.seed : static_cast<uint32_t>(HostTicks() ^ time(nullptr));
   SeedGameRandom(seed);
+  SeedLookRandom(seed);
   // A demo file holds no seed: its playback must start from the recording's seed and variant.
   if (!options.recordDemo.empty())
     WriteLog("start-up: play the demo back with --seed %u --variant %d", seed, options.variant);
@@ -228,6 +229,8 @@ void ShutdownGame() {
   // then sound and music; then the input devices; then the display; then the objects. The static
   // card grid lives on to the program's exit, so its sprites are released here too.
   if (g_match) StopDemo(*g_match);
+  // Where the pointer ended, so a scripted run can be checked against its script.
+  if (g_game) WriteLog("input: the pointer rests at %d, %d", g_pointerX, g_pointerY);
   if (g_game) {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();
