@@ -143,21 +143,25 @@ int DerivedStrength(int source, float factor) {
   return static_cast<int>(static_cast<float>(source) * factor + kParticleFastAgeRate);
 }
 
-// The pixels a draw writes: the locked surface cut to g_drawRect. Row 0 and column 0 stay free.
+// The pixels a draw writes: the locked surface cut to g_drawRect (which the map drawer narrows to
+// the well). Row 0 and column 0 stay free.
 struct Canvas {
   Canvas(uint16_t* pixels, int pitch, int width, int height)
       : pixels(pixels),
         rowPixels(pitch / 2),
+        left(std::max(g_drawRect.left, 1)),
+        top(std::max(g_drawRect.top, 1)),
         right(std::min({g_drawRect.right, width, pitch / 2})),
         bottom(std::min(g_drawRect.bottom, height)) {}
 
+  int Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
   void Plot(int x, int y, uint16_t colour) const {
-    if (x > 0 && x < right && y > 0 && y < bottom)
-      pixels[static_cast<size_t>(y) * rowPixels + x] = colour;
+    if (Holds(x, y)) pixels[static_cast<size_t>(y) * rowPixels + x] = colour;
   }
 
   uint16_t* pixels;
   int rowPixels;
+  int left, top;      // included
   int right, bottom;  // excluded
 };
 
@@ -905,9 +909,7 @@ int CParticleEffect::Draw(HostSurface* surface, int gridSize) {
 int BlendPixel565(int x, int y, uint16_t colour, uint16_t* pixels, int pitch, int alpha, int width,
                   int height) {
   if (!pixels || pitch < 2) return 0;
-  const int right = std::min({g_drawRect.right, width, pitch / 2});
-  const int bottom = std::min(g_drawRect.bottom, height);
-  if (!(x > 0 && x < right && y > 0 && y < bottom)) return 0;
+  if (!Canvas(pixels, pitch, width, height).Holds(x, y)) return 0;
   uint16_t& pixel = pixels[static_cast<size_t>(y) * (pitch / 2) + x];
   if (alpha >= 255) {
     pixel = colour;
