@@ -11,6 +11,7 @@
 #include "HostCpu.h"
 #include "HostDisplay.h"
 #include "HostFiles.h"
+#include "HostText.h"
 #include "HostClock.h"
 #include "Input.h"
 #include "Log.h"
@@ -111,6 +112,13 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   OpenLogFile("varnholt.log");
+  // The fonts open before the log (stderr has been told): the log keeps it too.
+  const char* fontFile = "";
+  if (const char* fontProblem = HostFontProblem(&fontFile)) {
+    WriteLog("start-up: a font did not open: %s", fontProblem);
+    if (fontFile[0]) WriteLog("start-up: the font file was %s", fontFile);
+    WriteLog("start-up: %s", HostOpenFonts() ? "its text is drawn in the other face" : "the game shows no text");
+  }
   // The score files live in hs/; without the folder every score would be lost without a word.
   if (!HostMakeFolder("hs")) WriteLog("start-up: the folder hs/ could not be made");
   const uint32_t seed = options.hasSeed ? options.seed : static_cast<uint32_t>(HostTicks() ^ time(nullptr));
