@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <ctime>
 #include <string>
 
 #include "Blitters.h"
+#include "ControlBindings.h"
 #include "Display.h"
 #include "FrameStep.h"
 #include "Game.h"
@@ -67,6 +70,20 @@ void LayOutWell(CPlayfield* playfield, int width, int height) {
   playfield->OriginY = cell;
   playfield->ScreenWidth = width;
   playfield->ScreenHeight = height;
+}
+
+// Until the front end fills the players' bindings from its defaults, player 1 plays with the
+// design's default keys: the arrows, and Space as the action. A record's own defaults put the action
+// on the right arrow as well, so that moving right would also hand the seat to another piece.
+void GiveFirstPlayerDefaultKeys(CControlBindings* player) {
+  static const InputBinding kDefaultKeys[kBindingCount] = {
+      {205, kDeviceKeyboard},  // right: right arrow
+      {203, kDeviceKeyboard},  // left: left arrow
+      {200, kDeviceKeyboard},  // up: up arrow
+      {208, kDeviceKeyboard},  // down: down arrow
+      {57, kDeviceKeyboard},   // action: Space
+  };
+  if (player) std::copy(std::begin(kDefaultKeys), std::end(kDefaultKeys), player->bindings);
 }
 
 // The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;
@@ -183,6 +200,7 @@ int StartupGame(const ProgramOptions& options) {
     std::fprintf(stderr, "varnholt: the match's seats could not be made\n");
     return 0;
   }
+  GiveFirstPlayerDefaultKeys(g_match->Players[0]);
   LayOutWell(g_mainPlayfield, width, height);
 
   FrameServices services = {};
