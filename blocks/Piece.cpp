@@ -174,7 +174,9 @@ CPiece::CPiece()
       TurnSoundArmed(0),
       ReverseOnce(0),
       Overshoot(0),
-      SpawnRefusals(0) {
+      SpawnRefusals(0),
+      SidePressFrames(0),
+      TapStep(0) {
   // A cleared landing mark is a free one (row -1): a zero record would mark cell (0, 0).
   for (LandingMark& mark : LandingMarks) mark.column = mark.row = -1;
 }
@@ -254,6 +256,7 @@ int CPiece::Spawn(int type, int check) {
 
   std::memcpy(RotationMasks, g_shapeTable[type], sizeof RotationMasks);
   SoftDropBoost = 0.0f;
+  TapStep = 0;  // a tap meant for the piece before
   Rotation = 0;
   CopyRotationMask(0, Mask, 1);
   Row = SpawnRow;

@@ -212,6 +212,12 @@ class CPiece {
   int32_t ReverseOnce;
   int32_t Overshoot;        // the signed sideways motion of the last move
   int32_t SpawnRefusals;    // drawn types refused in a row by the resting-cells rule
+  // A quick tap of a sideways key: the frames the current sideways press has been held (0 while
+  // none is), and the first step of a press of two frames or more that has not been made yet
+  // (kActRight or kActLeft; 0 none). The turn action keeps that output on after the key is let go
+  // until the step is made or blocked, so a tap is never lost to the first step's wait.
+  int32_t SidePressFrames;
+  int32_t TapStep;
 };
 
 // Globals of the pieces.

@@ -56,6 +56,7 @@ void SeatLabel(const CBlockMatch& match, int seat, char* text, size_t size) {
 // view showed at its top and its bottom (the camera keeps the view within rows 0..Rows - 28).
 struct GameRecord {
   int frames = 0;
+  double seconds = 0.0;  // game time: the frames' intervals as the game counted them
   int rounds = 0;
   int roundOpen = 0;  // some seat's piece locked in the round under way
   int viewTop = 0, viewBottom = 0;  // the view's offset in pixels, least and most
@@ -69,6 +70,7 @@ void RecordFrame(const CBlockMatch& match) {
   if (record.frames == 0 || offset < record.viewTop) record.viewTop = offset;
   if (record.frames == 0 || offset > record.viewBottom) record.viewBottom = offset;
   ++record.frames;
+  if (g_frameRate > 0.0f) record.seconds += 1.0 / g_frameRate;
   if (field.Settings->SpawnMode == 0) return;
   int locked = 0, fresh = 1;
   for (int s = 0; s < kMatchSeats; ++s) {
@@ -86,6 +88,7 @@ void LogGameEnd(const CBlockMatch& match) {
   const int cell = std::max(field.CellSize, 1);
   // Log lines are short: one fact a line.
   WriteLog("match: top-out in variant %d after %d frames", match.Variant, record.frames);
+  WriteLog("match: game time %.2f s", record.seconds);
   WriteLog("match: %d seats, %d rows, camera mode %d, %d turn rounds", options.Seats, field.Rows,
            match.CameraMode, record.rounds);
   WriteLog("match: view %d..%d px, within 0..%d", record.viewTop, record.viewBottom,

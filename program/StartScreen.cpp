@@ -30,10 +30,8 @@ void FillClipped(int left, int top, int right, int bottom, uint16_t colour) {
 // view puts it.
 void DrawWellOutline(const CPlayfield& playfield) {
   const int cell = std::max(playfield.CellSize, 1);
-  const int left = playfield.OriginX - playfield.ScrollColumn * cell - playfield.ScrollSubX;
-  const int top = playfield.OriginY - playfield.ScrollRow * cell - playfield.ScrollSubY;
-  const int right = left + playfield.Columns * cell;
-  const int bottom = top + playfield.Rows * cell;
+  const HostRect well = WellScreenRect(playfield);
+  const int left = well.left, top = well.top, right = well.right, bottom = well.bottom;
   FillClipped(left, top, right, bottom, kWellFloor);
   for (int column = 1; column < playfield.Columns; ++column)
     FillClipped(left + column * cell, top, left + column * cell + 1, bottom, kWellLine);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <ctime>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "BackdropChoice.h"
 #include "Blitters.h"
 #include "CheckersGame.h"
+#include "ControlBindings.h"
 #include "Display.h"
 #include "FrameStep.h"
 #include "Game.h"
@@ -15,6 +18,7 @@
 #include "HostCpu.h"
 #include "HostDisplay.h"
 #include "HostFiles.h"
+#include "HostText.h"
 #include "HostClock.h"
 #include "Input.h"
 #include "Log.h"
@@ -81,6 +85,20 @@ void ScrollBackdropWithWell(int direction, int pixels) {
   if (g_backdrop) g_backdrop->ScrollWithWell(direction, pixels);
 }
 
+// Until the front end fills the players' bindings from its defaults, player 1 plays with the
+// design's default keys: the arrows, and Space as the action. A record's own defaults put the action
+// on the right arrow as well, so that moving right would also hand the seat to another piece.
+void GiveFirstPlayerDefaultKeys(CControlBindings* player) {
+  static const InputBinding kDefaultKeys[kBindingCount] = {
+      {205, kDeviceKeyboard},  // right: right arrow
+      {203, kDeviceKeyboard},  // left: left arrow
+      {200, kDeviceKeyboard},  // up: up arrow
+      {208, kDeviceKeyboard},  // down: down arrow
+      {57, kDeviceKeyboard},   // action: Space
+  };
+  if (player) std::copy(std::begin(kDefaultKeys), std::end(kDefaultKeys), player->bindings);
+}
+
 // The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;
 // they go with the match at the end, so nothing the program made outlives it.
 void DeleteMatch() {
@@ -124,10 +142,18 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   OpenLogFile("varnholt.log");
+  // The fonts open before the log (stderr has been told): the log keeps it too.
+  const char* fontFile = "";
+  if (const char* fontProblem = HostFontProblem(&fontFile)) {
+    WriteLog("start-up: a font did not open: %s", fontProblem);
+    if (fontFile[0]) WriteLog("start-up: the font file was %s", fontFile);
+    WriteLog("start-up: %s", HostOpenFonts() ? "its text is drawn in the other face" : "the game shows no text");
+  }
   // The score files live in hs/; without the folder every score would be lost without a word.
   if (!HostMakeFolder("hs")) WriteLog("start-up: the folder hs/ could not be made");
   const uint32_t seed = options.hasSeed ? options.seed : static_cast<uint32_t>(HostTicks() ^ time(nullptr));
   SeedGameRandom(seed);
+  SeedLookRandom(seed);
   // A demo file holds no seed: its playback must start from the recording's seed and variant.
   if (!options.recordDemo.empty())
     WriteLog("start-up: play the demo back with --seed %u --variant %d", seed, options.variant);
@@ -204,6 +230,7 @@ int StartupGame(const ProgramOptions& options) {
   g_checkers->match = g_match;
   g_backdrop->SetLayoutForResolution();
   SetMatchBackdropHooks(MatchBackdropHooks{BackdropModeOf, SetBackdropFirstLayerY, RebuildBackdrop});
+  GiveFirstPlayerDefaultKeys(g_match->Players[0]);
 
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
@@ -271,6 +298,8 @@ void ShutdownGame() {
   // then sound and music; then the input devices; then the display; then the objects. The static
   // card grid lives on to the program's exit, so its sprites are released here too.
   if (g_match) StopDemo(*g_match);
+  // Where the pointer ended, so a scripted run can be checked against its script.
+  if (g_game) WriteLog("input: the pointer rests at %d, %d", g_pointerX, g_pointerY);
   if (g_game) {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();

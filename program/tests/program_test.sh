@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the game program as a user would and checks what it leaves behind.
 #   program_test.sh PROGRAM GAME_FOLDER screenshots   headless screenshots at the three display sizes
-#   program_test.sh PROGRAM GAME_FOLDER window        a real window under Xvfb for 120 frames
+#   program_test.sh PROGRAM GAME_FOLDER window        a real window under Xvfb for 120 frames, the
+#                                                      pointer placed by a script's mouse event
 #   program_test.sh PROGRAM GAME_FOLDER match         a scripted four-seat match in turn rounds on
 #                                                      the 48-row well, played to its top-out
 #   program_test.sh PROGRAM GAME_FOLDER demo          a scripted match recorded into a demo file,
@@ -18,17 +19,24 @@
 #                                                      that fails
 #   program_test.sh PROGRAM GAME_FOLDER backdrops     every backdrop behind a match at the three
 #                                                      display sizes, on the short and the tall well
+#   program_test.sh PROGRAM GAME_FOLDER pace          an idle game tops out after the same game time
+#                                                      in a window whose frames wait for no display
+#                                                      as headless at 60 frames a second
 set -euo pipefail
 program=$1
 assets=$2
 mode=$3
 
 work=$(mktemp -d /tmp/varnholt-program-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# A run left in the background (the pace check's window) goes with the test.
+trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 # A game folder of its own, sharing the generated art, so parallel runs keep their logs apart.
-mkdir -p "$work/game"
-for entry in "$assets"/*; do ln -s "$entry" "$work/game/"; done
-rm -f "$work/game/varnholt.log" "$work/game/hs"
+make_game_folder() {
+  mkdir -p "$1"
+  for entry in "$assets"/*; do ln -s "$entry" "$1/"; done
+  rm -f "$1/varnholt.log" "$1/hs"
+}
+make_game_folder "$work/game"
 
 bmp_size() {  # width x height of a BMP, from its header
   od -An -t d4 -j 18 -N 8 "$1" | awk '{ printf "%dx%d", $1, ($2 < 0 ? -$2 : $2) }'
@@ -62,9 +70,17 @@ case "$mode" in
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: skipped"; exit 77; }
     # The X, GL and D-Bus libraries under SDL keep allocations to the end of the process; the leak
     # check belongs to the headless runs, which cover the program's own code.
+    # A script's mouse event places the pointer in a window as it does headless, whatever the
+    # system's cursor does.
+    printf 'frame 5 mouse at 123 234\n' > "$work/mouse.script"
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
-      "$program" --frames 120 --game-dir "$work/game" || fail "the windowed run failed"
-    grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display: $(cat "$work/game/varnholt.log")"
+      "$program" --frames 120 --game-dir "$work/game" --script "$work/mouse.script" --screenshot "$work/window.bmp" \
+      || fail "the windowed run failed"
+    log="$work/game/varnholt.log"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    grep -q "^input: the pointer rests at 123, 234$" "$log" || fail "the script did not move the pointer: $(grep input: "$log")"
+    [ "$(bmp_size "$work/window.bmp")" = "800x600" ] || fail "window screenshot size"
+    if [ -n "${VARNHOLT_KEEP_SHOTS:-}" ]; then cp "$work/window.bmp" "$VARNHOLT_KEEP_SHOTS/"; fi
     ;;
   match)
     # Variant 22: one player and three computers in turn rounds on the 48-row well, the camera on.
@@ -338,6 +354,33 @@ PY
       fail "--backdrop 8 was accepted"
     fi
     grep -q "there are 8 backdrops" "$work/refusal" || fail "--backdrop 8 gave no reason"
+    ;;
+  pace)
+    # An idle one-player game on the narrow well, from the same seed: headless at a steady 60
+    # frames a second, and in a window under SDL's dummy video driver, whose frames wait for no
+    # display and so come as fast as the game can make them. Both top out after the same game time
+    # (within 5 %): the clock keeps real time however quick the frames.
+    make_game_folder "$work/window"
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+      "$program" --frames 10000000 --seed 2 --variant 10 --game-dir "$work/window" >/dev/null 2>&1 &
+    pid=$!
+    "$program" --headless --frames 3000 --seed 2 --variant 10 --game-dir "$work/game" >/dev/null \
+      || fail "the headless run failed"
+    for _ in $(seq 1800); do
+      grep -q "^match: game time" "$work/window/varnholt.log" 2>/dev/null && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    seconds() { sed -n 's/^match: game time \([0-9.]*\) s$/\1/p' "$1/varnholt.log"; }
+    headless=$(seconds "$work/game")
+    window=$(seconds "$work/window")
+    [ -n "$headless" ] || fail "no top-out headless: $(grep match: "$work/game/varnholt.log")"
+    [ -n "$window" ] || fail "no top-out in the window: $(cat "$work/window/varnholt.log")"
+    awk -v a="$window" -v b="$headless" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 0.05 * b) }' \
+      || fail "the window's game topped out after $window s of game time, headless after $headless s"
+    echo "game time to the top-out: $headless s headless, $window s in the window"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

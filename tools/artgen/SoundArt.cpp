@@ -24,10 +24,15 @@ std::vector<uint8_t> FinishOneShot(Wave& wave, double peak, double fadeOutSecond
   return ToUnsigned8(wave);
 }
 
-// A loop: no offset, so its level sits on the 128 line the mixer starts and stops on.
+// A loop: no offset, so its level sits on the 128 line the mixer starts and stops on. A loop has no
+// first sample of its own, so it is turned round to start where it passes that line most quietly:
+// it starts at silence, as a voice does, and its end steps into its start no more than a quiet
+// stretch of the sound itself would, so neither the first play nor the seam clicks (a loop cut
+// where a square wave's edge rises starts at silence but ends a fifth of full scale away).
 std::vector<uint8_t> FinishLoop(Wave& wave, double peak) {
   RemoveMean(wave);
   Normalise(wave, peak);
+  StartAtQuietestCrossing(wave);
   return ToUnsigned8(wave);
 }
 
