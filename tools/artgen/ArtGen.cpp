@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "CardArt.h"
 #include "HostFiles.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   }
   if (!WriteMatchArt(folder)) {
     std::fprintf(stderr, "artgen: the match's pictures could not all be written\n");
+    return 1;
+  }
+  if (!WriteCardArt(folder)) {
+    std::fprintf(stderr, "artgen: the card table's pictures could not all be written\n");
     return 1;
   }
   if (!WritePiecePairMarker(folder)) {
