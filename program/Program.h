@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 class CBlockMatch;
+class CCardTable;
 class CGame;
 class CPlayfield;
 
@@ -18,6 +19,7 @@ void ShutdownGame();
 CPlayfield* MainPlayfield();
 CGame* MainGame();
 CBlockMatch* MainMatch();
+CCardTable* MainCardTable();
 
 // The screen table of the program: one row per screen code.
 void InstallScreenTable();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Blitters.h"
+#include "CardTable.h"
 #include "Display.h"
 #include "FrameStep.h"
 #include "Game.h"
@@ -40,6 +41,8 @@ int32_t* g_flowScreenMode = nullptr;
 CGame* g_game = nullptr;
 // The falling-block match: its seats, pieces and sprites.
 CBlockMatch* g_match = nullptr;
+// The card table: the cards, hands, piles and pictures of the card games (several MB, on the heap).
+CCardTable* g_cardTable = nullptr;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -165,6 +168,8 @@ int StartupGame(const ProgramOptions& options) {
   // given the objects it points at. There is no backdrop yet: both keep a null backdrop.
   g_game = new CGame;
   g_game->playfield = g_mainPlayfield;
+  g_cardTable = new CCardTable;
+  g_cardTable->game = g_game;
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
@@ -186,8 +191,10 @@ int StartupGame(const ProgramOptions& options) {
   SetFrameServices(services);
   SetSceneryHooks(SceneryHooks{DrawMatchScenery, nullptr});
 
-  // Graphics.
+  // Graphics. The card table writes its captions into the game object's caption layer and makes
+  // g_playfield the card grid.
   g_game->LoadUiGraphics();
+  g_cardTable->LoadCardGraphics();
   g_mainPlayfield->LoadTileSet(0);
 
   // Sound, then the music that plays on its device; a machine without either runs silently.
@@ -222,6 +229,7 @@ void RunMessageLoop(long frameLimit) {
 CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
+CCardTable* MainCardTable() { return g_cardTable; }
 
 void ShutdownGame() {
   // A demo under way is closed first, while the log is open. Sprites go while the display exists;
@@ -235,6 +243,7 @@ void ShutdownGame() {
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
+  if (g_cardTable) g_cardTable->ReleaseCardGraphics();
   // The music plays on the sound layer's device, so it goes first.
   ShutdownMusic();
   ReleaseAllSounds();
@@ -247,6 +256,8 @@ void ShutdownGame() {
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   SetSceneryHooks(SceneryHooks{});
   DeleteMatch();
+  delete g_cardTable;
+  g_cardTable = nullptr;
   delete g_game;
   g_game = nullptr;
   delete g_mainPlayfield;

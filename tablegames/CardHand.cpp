@@ -178,23 +178,19 @@ int CCardHand::HitTestCard(const Sprite& pointer, int* out, CCard* cardArray, in
   return 1;
 }
 
-int CCardHand::Width() const {
-  const int base = CardWidth();
-  if (layoutKind == kHandStacked) return base;
-  if (layoutKind != kHandFanned) return 0;
-  if (fanDx == 0 || count <= 1) return base;
-  int sum = 0;
-  for (int i = 1; i <= count - 2; ++i) sum += StepOf(i, fanDx, nullptr);
-  return base + sum + base;
-}
+int CCardHand::Width() const { return Extent(CardWidth(), fanDx); }
 
-int CCardHand::Height() const {
-  const int base = CardHeight();
+int CCardHand::Height() const { return Extent(CardHeight(), fanDy); }
+
+// One card for a stacked hand, or for a fanned one without that step or with fewer than two
+// cards; otherwise a card, the steps of cards 1..count - 2 (half after a face-down card) and a card
+// again. A waste measures 0.
+int CCardHand::Extent(int base, int step) const {
   if (layoutKind == kHandStacked) return base;
   if (layoutKind != kHandFanned) return 0;
-  if (fanDy == 0 || count <= 1) return base;
+  if (step == 0 || count <= 1) return base;
   int sum = 0;
-  for (int i = 1; i <= count - 2; ++i) sum += StepOf(i, fanDy, nullptr);
+  for (int i = 1; i <= count - 2; ++i) sum += StepOf(i, step, nullptr);
   return base + sum + base;
 }
 

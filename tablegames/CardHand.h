@@ -90,6 +90,7 @@ struct CCardHand {
   int DrawFanned(CCard* cardArray, int selected);
   int DrawAnimated(CCard* cardArray, int selected);
   int StepOf(int index, int step, const CCard* cardArray) const;
+  int Extent(int base, int step) const;
 };
 
 // Sorts the card ids in place: key 0 by rank ascending, key 1 by suit descending; any other key

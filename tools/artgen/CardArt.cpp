@@ -301,6 +301,17 @@ void DrawAce(CCardPainter& card, int suit) {
 
 // --- The court cards ----------------------------------------------------------------------------
 
+// A gold crown on the line `base`: its rim halfWidth to each side, side points reaching `sideTip`
+// (sideX from the middle), notches down to `notch` and the middle point up to `tip`.
+Layer Crown(double cx, double halfWidth, double sideX, double base, double sideTip, double notch, double tip,
+            double outline) {
+  const double notchX = sideX / 2;
+  return Flat({Polygon({Vec2{cx - halfWidth, base}, Vec2{cx - sideX, sideTip}, Vec2{cx - notchX, notch}, Vec2{cx, tip},
+                        Vec2{cx + notchX, notch}, Vec2{cx + sideX, sideTip}, Vec2{cx + halfWidth, base}},
+                       kGold)},
+              outline, kInk);
+}
+
 // The figure of the upper half: jack 11, queen 12, king 13, each with its own headwear, hair and
 // the thing it holds; the lower half repeats it turned. Colours follow the suit.
 void DrawCourtHalf(CCardPainter& card, int rank, int suit, bool turned) {
@@ -351,21 +362,11 @@ void DrawCourtHalf(CCardPainter& card, int rank, int suit, bool turned) {
                    0.6, kInk),
               turned);
     card.Draw(Flat({Capsule(Vec2{cx - 1.5, head + 3.6}, Vec2{cx + 1.5, head + 3.6}, 0.5, 0.5, kRedDeep)}), turned);
-    card.Draw(Flat({Polygon({Vec2{cx - 6.5, head - 5}, Vec2{cx - 7, head - 14}, Vec2{cx - 3.5, head - 10},
-                             Vec2{cx, head - 15}, Vec2{cx + 3.5, head - 10}, Vec2{cx + 7, head - 14},
-                             Vec2{cx + 6.5, head - 5}},
-                            kGold)},
-                   0.7, kInk),
-              turned);
+    card.Draw(Crown(cx, 6.5, 7, head - 5, head - 14, head - 10, head - 15, 0.7), turned);
     card.Draw(Flat({Circle(Vec2{cx, head - 8.5}, 1.2, main, ShadeKind::kFlat)}), turned);
   } else if (rank == 12) {
     // The queen: a low tiara.
-    card.Draw(Flat({Polygon({Vec2{cx - 6, head - 5.5}, Vec2{cx - 4.5, head - 10}, Vec2{cx - 2, head - 8},
-                             Vec2{cx, head - 12}, Vec2{cx + 2, head - 8}, Vec2{cx + 4.5, head - 10},
-                             Vec2{cx + 6, head - 5.5}},
-                            kGold)},
-                   0.6, kInk),
-              turned);
+    card.Draw(Crown(cx, 6, 4.5, head - 5.5, head - 10, head - 8, head - 12, 0.6), turned);
     card.Draw(Flat({Circle(Vec2{cx, head - 8.8}, 1.0, main, ShadeKind::kFlat)}), turned);
   } else {
     // The jack: a cap with a feather sweeping back.
@@ -552,8 +553,11 @@ CPicture WoodTable() {
     for (int x = 0; x < wood.width(); ++x) {
       const int row = y / plank;
       const double shift = Noise(row, 0, 3) * 400;
-      const double grain = std::sin((x + shift) * 0.018 + SmoothNoise(x + shift, y, 40, 4 + row) * 6.0);
-      const double tone = 0.82 + 0.12 * grain + (Noise(x, y, 5) - 0.5) * 0.06 + (Noise(row, 1, 6) - 0.5) * 0.16;
+      // The grain runs along the plank: rings across it, bent by a slow wobble, and fine streaks.
+      const double wobble = SmoothNoise(x * 0.5 + shift, y, 45, 4 + row) * 5.0;
+      const double rings = std::sin((y % plank) * 0.45 + wobble);
+      const double streaks = (Noise(x / 6, y, 5) - 0.5) * 0.07;
+      const double tone = 0.84 + 0.08 * rings + streaks + (Noise(row, 1, 6) - 0.5) * 0.16;
       Rgb c = ScaleRgb(Rgb{146, 92, 50}, tone);
       if (y % plank < 2) c = Rgb{62, 36, 20};
       wood.Set(x, y, AboveBlack(c));
