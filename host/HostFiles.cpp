@@ -43,6 +43,12 @@ int HostFileExists(const char* path) {
 
 int HostWriteFileReplacing(const char* path, const void* bytes, long size) {
   if (!path || (size > 0 && !bytes) || size < 0) return 0;
+  // A rename would replace a file whatever its mode says, so a file marked read-only is kept by
+  // hand; the mode bits are asked rather than access(), which lets the superuser write anything.
+  struct stat info;
+  if (stat(path, &info) == 0 && S_ISREG(info.st_mode) &&
+      (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    return 0;
   std::string temporary = std::string(path) + ".tmp";
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return 0;

@@ -12,5 +12,6 @@ int HostMakeFolder(const char* path);
 int HostFolderExists(const char* path);
 int HostFileExists(const char* path);
 // Writes the bytes to a temporary file beside `path`, flushes it and renames it over `path`.
-// 0 on any failure; the old file is then left whole.
+// 0 on any failure; the old file is then left whole. A file marked read-only (no write permission
+// in its mode) is never replaced.
 int HostWriteFileReplacing(const char* path, const void* bytes, long size);

@@ -252,6 +252,8 @@ void AskMatchStart(int variant) {
   g_matchGame.start = MatchGameStart{variant, 1, 1, 0, MatchVariantName(variant)};
 }
 
+void AskMatchRestart() { g_matchGame.waiting = 1; }
+
 void AskMatchDemo(const std::string& recordPath, const std::string& playPath) {
   g_matchGame.recordDemo = recordPath;
   g_matchGame.playDemo = playPath;

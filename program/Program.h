@@ -5,6 +5,7 @@
 
 class CBlockMatch;
 class CCardTable;
+class CCheckersGame;
 class CGame;
 class CPlayfield;
 
@@ -20,6 +21,7 @@ CPlayfield* MainPlayfield();
 CGame* MainGame();
 CBlockMatch* MainMatch();
 CCardTable* MainCardTable();
+CCheckersGame* MainCheckers();
 
 // The screen table of the program: one row per screen code.
 void InstallScreenTable();
@@ -52,6 +54,9 @@ void AskMatchStart(int variant);
 // game starts; a recording is closed at the top-out already. The start-up asks so for
 // --record-demo and --play-demo.
 void AskMatchDemo(const std::string& recordPath, const std::string& playPath);
+// The next frame of the match screen starts its last game again as a new game, on a well that
+// another screen (checkers) may have reshaped.
+void AskMatchRestart();
 // A screen request that names a falling-block game starts it at once and shows the match screen:
 // 1; 0 when the request names no match game (nothing changed).
 int ServeMatchRequest(int code, int variant);
@@ -62,3 +67,11 @@ void DrawMatchScenery();
 // the main table in g_currentMainTable, QualifyMini or QualifyTrial) and the table screen takes the
 // names. The tables do not exist yet: nothing is handed over.
 void HandOverMatchResults();
+
+// The checkers screen (CheckersScreen.cpp). The game flow gives checkers screen code 132. Its
+// opener sets the game up (one computer player, the classic set-up on the 8 x 8 board) and starts
+// it; the frame runs CCheckersGame::Frame. Menu entry 4 asks for the help box (while the help box
+// is served), entries 4 and 6 leave to the match screen, whose game starts afresh on its own well.
+constexpr int kCheckersScreen = 132;
+void OpenCheckers();
+int CheckersScreenFrame(int argument);

@@ -15,6 +15,7 @@ struct ScreenOpener {
 
 const ScreenOpener kOpeners[] = {
     {1, nullptr},  // the falling-block match of --variant (the start-up asked for it)
+    {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
 };
 
 }  // namespace

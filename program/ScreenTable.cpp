@@ -8,6 +8,8 @@ namespace {
 const ScreenEntry kScreens[] = {
     {1, kScreenPage, MatchScreenFrame, 1},  // the falling-block match
     {8, kScreenPage, TopOutScreenFrame, 8},  // after a top-out: the final scores, then play again
+    // Checkers; until the main menu is served it is left for the match screen, the program's first.
+    {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
 };
 
 }  // namespace

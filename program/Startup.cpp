@@ -4,6 +4,7 @@
 
 #include "Blitters.h"
 #include "CardTable.h"
+#include "CheckersGame.h"
 #include "Display.h"
 #include "FrameStep.h"
 #include "Game.h"
@@ -43,6 +44,8 @@ CGame* g_game = nullptr;
 CBlockMatch* g_match = nullptr;
 // The card table: the cards, hands, piles and pictures of the card games (several MB, on the heap).
 CCardTable* g_cardTable = nullptr;
+// Checkers, played on the main playfield's grid, which it reaches through the match.
+CCheckersGame* g_checkers = nullptr;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -180,6 +183,9 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   LayOutWell(g_mainPlayfield, width, height);
+  // Checkers loads its pictures when its screen first opens.
+  g_checkers = new CCheckersGame;
+  g_checkers->match = g_match;
 
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
@@ -230,6 +236,7 @@ CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
 CCardTable* MainCardTable() { return g_cardTable; }
+CCheckersGame* MainCheckers() { return g_checkers; }
 
 void ShutdownGame() {
   // A demo under way is closed first, while the log is open. Sprites go while the display exists;
@@ -244,6 +251,7 @@ void ShutdownGame() {
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
   if (g_cardTable) g_cardTable->ReleaseCardGraphics();
+  if (g_checkers) g_checkers->ReleasePictures();
   // The music plays on the sound layer's device, so it goes first.
   ShutdownMusic();
   ReleaseAllSounds();
@@ -256,6 +264,8 @@ void ShutdownGame() {
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   SetSceneryHooks(SceneryHooks{});
   DeleteMatch();
+  delete g_checkers;
+  g_checkers = nullptr;
   delete g_cardTable;
   g_cardTable = nullptr;
   delete g_game;

@@ -6,6 +6,9 @@
 #                                                      the 48-row well, played to its top-out
 #   program_test.sh PROGRAM GAME_FOLDER demo          a scripted match recorded into a demo file,
 #                                                      then played back from it without the script
+#   program_test.sh PROGRAM GAME_FOLDER checkers      checkers opened by --screen at the three display
+#                                                      sizes, left for the match, which plays on its
+#                                                      own well to a top-out
 set -euo pipefail
 program=$1
 assets=$2
@@ -123,6 +126,29 @@ EOF
     if "$program" --headless --frames 3 --play-demo "$work/match.dem" --record-demo "$work/match.dem" 2>/dev/null; then
       fail "recording and playback at once were accepted"
     fi
+    ;;
+  checkers)
+    log="$work/game/varnholt.log"
+    for entry in "0 640x480" "1 800x600" "2 1024x768"; do
+      set -- $entry
+      "$program" --headless --frames 120 --seed 4 --display "$1" --screen 132 --game-dir "$work/game" \
+        --screenshot "$work/checkers$1.bmp" || fail "display $1: checkers failed"
+      [ "$(bmp_size "$work/checkers$1.bmp")" = "$2" ] || fail "display $1: checkers screenshot size"
+    done
+    grep -q "^checkers: new game, set-up 5 on the 8 x 8 board" "$log" || fail "no checkers game: $(cat "$log")"
+    # The menu's last entry leaves checkers for the match screen; the match starts on the standard
+    # well, not on the checkers board, and plays to a top-out with the down key held.
+    cat > "$work/checkers.script" <<'EOF'
+frame 5 mouse at 600 400
+frame 300 mouse button 0 down
+frame 302 mouse button 0 up
+frame 320 key down 208
+EOF
+    "$program" --headless --frames 3000 --seed 4 --screen 132 --game-dir "$work/game" \
+      --script "$work/checkers.script" || fail "the checkers run failed"
+    grep -q "^match: 14 x 28 well" "$log" || fail "the match did not get its own well: $(grep match: "$log")"
+    grep -q "^match: top-out in variant 0 after" "$log" || fail "the match after checkers did not play: $(grep match: "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CardArt.h"
+#include "CheckersArt.h"
 #include "HostFiles.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
   }
   if (!WritePiecePairMarker(folder)) {
     std::fprintf(stderr, "artgen: the piece pair's marker could not be written\n");
+    return 1;
+  }
+  if (!WriteCheckersArt(folder)) {
+    std::fprintf(stderr, "artgen: the checkers pictures could not all be written\n");
     return 1;
   }
   // The level files hold the player's results: one that exists is kept as it is.
