@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CardArt.h"
+#include "UiArt.h"
 #include "HostFiles.h"
 
 namespace {
@@ -14,6 +15,7 @@ const std::string& GeneratedArtFolder() {
     folder = std::make_unique<CTempFolder>("cardart");
     folder->MakeSubfolders({"gfx"});
     WriteCardArt(folder->folder());
+    WriteUiArt(folder->folder());
   }
   return folder->folder();
 }
@@ -38,7 +40,10 @@ CCardScene::CCardScene(int width, int height, CardArt art, bool withGame) : disp
     emptyFolder_ = std::make_unique<CTempFolder>("noart");
     HostChangeFolder(emptyFolder_->folder().c_str());
   }
-  if (withGame) game_ = std::make_unique<CGame>();
+  if (withGame) {
+    game_ = std::make_unique<CGame>();
+    game_->LoadUiGraphics();
+  }
   table_ = std::make_unique<CCardTable>();
   table_->game = game_.get();
 }
@@ -46,7 +51,10 @@ CCardScene::CCardScene(int width, int height, CardArt art, bool withGame) : disp
 CCardScene::~CCardScene() {
   table_->ReleaseCardGraphics();
   table_.reset();
-  if (game_) game_->ReleaseUiSurfaces();
+  if (game_) {
+    game_->ReleaseUiSurfaces();
+    game_->ReleasePointerSurfaces();
+  }
   game_.reset();
   SetCardRandom(nullptr);
   HostChangeFolder(previousFolder_.c_str());

@@ -1,6 +1,6 @@
 // Helpers of the card-table tests: a headless display with a card table (and, where a test needs
-// its caption layer, a game object) whose pictures come from freshly generated card art, and the
-// few probes the tests read the cards with.
+// its caption layer, panels and menus, a game object with its pictures) whose pictures come from
+// freshly generated art, and the few probes the tests read the cards with.
 #pragma once
 
 #include <initializer_list>
