@@ -9,6 +9,12 @@
 #   program_test.sh PROGRAM GAME_FOLDER checkers      checkers opened by --screen at the three display
 #                                                      sizes, left for the match, which plays on its
 #                                                      own well to a top-out
+#   program_test.sh PROGRAM GAME_FOLDER menu          the game menu: the options page changes the drop
+#                                                      speed the match then plays with; the quit
+#                                                      question answered no, then yes
+#   program_test.sh PROGRAM GAME_FOLDER cards         Klondike opened as the card-game chooser opens
+#                                                      it, played by a pointer script at the three
+#                                                      display sizes, then left for a falling-block game
 set -euo pipefail
 program=$1
 assets=$2
@@ -148,6 +154,114 @@ EOF
       --script "$work/checkers.script" || fail "the checkers run failed"
     grep -q "^match: 14 x 28 well" "$log" || fail "the match did not get its own well: $(grep match: "$log")"
     grep -q "^match: top-out in variant 0 after" "$log" || fail "the match after checkers did not play: $(grep match: "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  menu)
+    log="$work/game/varnholt.log"
+    # Escape opens the game menu (its entries 40 pixels apart from y 10 at 800 x 600); Back to game.
+    cat > "$work/plain.script" <<'EOF'
+frame 10 key down 1
+frame 11 key up 1
+frame 20 mouse at 100 345
+frame 40 mouse button 0 down
+frame 41 mouse button 0 up
+frame 150 key down 208
+EOF
+    # The same by way of the options page: ten clicks on the drop speed's increase arrow.
+    {
+      printf 'frame 10 key down 1\nframe 11 key up 1\nframe 20 mouse at 100 105\n'
+      printf 'frame 40 mouse button 0 down\nframe 41 mouse button 0 up\nframe 60 mouse at 230 275\n'
+      for k in 0 1 2 3 4 5 6 7 8 9; do
+        printf 'frame %d mouse button 0 down\nframe %d mouse button 0 up\n' $((70 + 4 * k)) $((71 + 4 * k))
+      done
+      printf 'frame 120 mouse at 80 340\nframe 130 mouse button 0 down\nframe 131 mouse button 0 up\n'
+      printf 'frame 150 key down 208\n'
+    } > "$work/options.script"
+    frames_to_top_out() { sed -n 's/^match: top-out in variant 0 after \([0-9]*\) frames$/\1/p' "$log" | tail -1; }
+    "$program" --headless --frames 3000 --seed 3 --game-dir "$work/game" --script "$work/plain.script" \
+      || fail "the plain run failed"
+    grep -q "^menu: the game menu opens$" "$log" || fail "Escape opened no menu: $(grep menu: "$log")"
+    grep -q "^menu: the match plays on$" "$log" || fail "the match did not go on: $(grep menu: "$log")"
+    plain=$(frames_to_top_out)
+    "$program" --headless --frames 3000 --seed 3 --game-dir "$work/game" --script "$work/options.script" \
+      || fail "the options run failed"
+    grep -q "^options: turn speed 2.00, side speed 5.00, drop speed 15$" "$log" \
+      || fail "the drop speed did not change: $(grep 'options:' "$log")"
+    faster=$(frames_to_top_out)
+    [ -n "$plain" ] && [ -n "$faster" ] || fail "no top-out: $(grep match: "$log")"
+    # Dropping at speed 15 the stack tops out in well under the frames it takes at speed 5.
+    [ $((faster * 3)) -lt $((plain * 2)) ] || fail "the match did not use the drop speed: $faster vs $plain frames"
+    # The quit question from the menu's Quit entry answered no (the match plays on), then Ctrl+Q
+    # answered yes: the program ends at once with status 0, long before its frame limit.
+    cat > "$work/quit.script" <<'EOF'
+frame 10 key down 1
+frame 11 key up 1
+frame 20 mouse at 100 305
+frame 40 mouse button 0 down
+frame 41 mouse button 0 up
+frame 70 mouse at 160 300
+frame 80 mouse button 0 down
+frame 81 mouse button 0 up
+frame 200 key down 29
+frame 201 key down 16
+frame 202 key up 16
+frame 203 key up 29
+frame 230 mouse at 60 295
+frame 240 mouse button 0 down
+frame 241 mouse button 0 up
+EOF
+    timeout 120 "$program" --headless --frames 1000000 --seed 3 --game-dir "$work/game" --script "$work/quit.script" \
+      || fail "the quit run did not end with status 0"
+    grep -q "^menu: Quit (Ctrl+Q): the quit question$" "$log" || fail "no quit question: $(grep menu: "$log")"
+    grep -q "^menu: No (Esc): the match goes on$" "$log" || fail "no was not taken: $(grep menu: "$log")"
+    [ "$(grep -c '^menu: the match plays on$' "$log")" = 1 ] || fail "the match did not go on after no"
+    [ "$(grep -c '^menu: Quit (Ctrl+Q): the quit question$' "$log")" = 2 ] || fail "Ctrl+Q asked nothing"
+    grep -q "^menu: Yes: the program ends$" "$log" || fail "yes did not end the program: $(grep menu: "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  cards)
+    # The pointer script in design units (800 x 600), scaled to the display like the screen.
+    scaled_script() {  # SCALE < script
+      awk -v s="$1" '$3 == "mouse" && $4 == "at" { printf "frame %d mouse at %d %d\n", $2, $5 * s, $6 * s; next } { print }'
+    }
+    # The rules' OK button, then the stock three times (nine cards turned, three showing on the waste).
+    cat > "$work/klondike.script" <<'EOF2'
+frame 4 mouse at 728 490
+frame 6 mouse button 0 down
+frame 8 mouse button 0 up
+frame 14 mouse at 60 150
+frame 16 mouse button 0 down
+frame 18 mouse button 0 up
+frame 22 mouse button 0 down
+frame 24 mouse button 0 up
+frame 28 mouse button 0 down
+frame 30 mouse button 0 up
+frame 34 mouse at 420 330
+EOF2
+    for entry in "0 0.8 640x480" "1 1.0 800x600" "2 1.28 1024x768"; do
+      set -- $entry
+      scaled_script "$2" < "$work/klondike.script" > "$work/klondike$1.script"
+      "$program" --headless --frames 40 --seed 3 --display "$1" --screen 20 --game-dir "$work/game" \
+        --script "$work/klondike$1.script" --screenshot "$work/klondike$1.bmp" || fail "Klondike at display $1 failed"
+      [ "$(bmp_size "$work/klondike$1.bmp")" = "$3" ] || fail "Klondike at display $1: screenshot size"
+    done
+    # Played on: the stock turned to its end and the waste turned back under it; then F2 leaves, and
+    # the falling-block game that follows plays on its own well, not on the card grid.
+    {
+      cat "$work/klondike.script"
+      printf 'frame 38 mouse at 60 150\n'
+      for f in 40 48 56 64 72; do
+        printf 'frame %d mouse button 0 down\nframe %d mouse button 0 up\n' "$f" $((f + 2))
+      done
+      printf 'frame 78 mouse at 60 110\nframe 80 mouse button 0 down\nframe 82 mouse button 0 up\n'
+      printf 'frame 100 key down 60\nframe 102 key up 60\n'
+    } > "$work/played.script"
+    log="$work/game/varnholt.log"
+    "$program" --headless --frames 200 --seed 3 --screen 20 --game-dir "$work/game" --script "$work/played.script" \
+      --screenshot "$work/after.bmp" || fail "the Klondike game failed"
+    grep -q "^klondike: dealt$" "$log" || fail "Klondike did not deal: $(cat "$log")"
+    grep -q "^klondike: 24 cards turned back into the stock$" "$log" || fail "no redeal: $(grep klondike: "$log")"
+    grep -q "match: 14 x 28 well" "$log" || fail "the game after Klondike is not on its own well: $(grep match: "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   *) fail "unknown mode $mode" ;;
