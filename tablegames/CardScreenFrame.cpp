@@ -1,15 +1,13 @@
 #include "CardScreenFrame.h"
 
+#include "Blitters.h"
 #include "CardTable.h"
 #include "Display.h"
 #include "Game.h"
 #include "GameFlow.h"
 #include "GamePointer.h"
 #include "Input.h"
-#include "SpriteDrawing.h"
 #include "SpriteInstance.h"
-
-#include "Blitters.h"
 
 const int kRuleLineY[kRuleLineHeights] = {112, 134, 156, 178, 200, 222, 244, 266,
                                           288, 310, 332, 354, 376, 398, 420, 442};
