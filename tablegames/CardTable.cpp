@@ -63,6 +63,9 @@ CCardTable::CCardTable()
       frontEnd(nullptr),
       cardFaces{} {
   for (int i = 0; i < kPlayingCards; ++i) deckOrder[i] = i;
+  // A pile's cards lie face up or down as the shoe's flag at their shoe position says.
+  for (CCardPile& pile : piles) pile.faceFlags = shoeFaceUp;
+  for (CCardPile& pile : workPiles) pile.faceFlags = shoeFaceUp;
   deckStack.cardsShown = 0;
   deckStack.stackFlag = 1;
   deckStack.stackStep = 30;
