@@ -14,6 +14,7 @@ const ScreenEntry kScreens[] = {
     {kResultScreen, kScreenPage, ResultFrame, kResultScreen},
     // Checkers; until the main menu is served it is left for the match screen, the program's first.
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
+    {20, kScreenCard, KlondikeScreenFrame, kMatchScreenCode},  // Klondike
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
 };
 

@@ -8,6 +8,7 @@
 #include "Backdrop.h"
 #include "BackdropChoice.h"
 #include "Blitters.h"
+#include "CardTable.h"
 #include "CheckersGame.h"
 #include "ControlBindings.h"
 #include "Display.h"
@@ -49,6 +50,8 @@ int32_t* g_flowScreenMode = nullptr;
 CGame* g_game = nullptr;
 // The falling-block match: its seats, pieces and sprites.
 CBlockMatch* g_match = nullptr;
+// The card table: the cards, hands, piles and pictures of the card games (several MB, on the heap).
+CCardTable* g_cardTable = nullptr;
 // Checkers, played on the main playfield's grid, which it reaches through the match.
 CCheckersGame* g_checkers = nullptr;
 // The scenery round the well.
@@ -216,6 +219,8 @@ int StartupGame(const ProgramOptions& options) {
   g_backdrop = new CBackdrop;
   g_backdrop->playfield = g_mainPlayfield;
   g_game->backdrop = g_backdrop;
+  g_cardTable = new CCardTable;
+  g_cardTable->game = g_game;
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
@@ -242,9 +247,11 @@ int StartupGame(const ProgramOptions& options) {
   SetFrameServices(services);
   SetSceneryHooks(SceneryHooks{DrawMatchScenery, ScrollBackdropWithWell});
 
-  // Graphics.
+  // Graphics. The card table writes its captions into the game object's caption layer and makes
+  // g_playfield the card grid.
   g_game->LoadUiGraphics();
   g_game->LayoutScorePanels();
+  g_cardTable->LoadCardGraphics();
   // The value rows' arrows, until the front end's button loader makes them with its buttons.
   LoadArrowSprites();
   g_mainPlayfield->LoadTileSet(0);
@@ -290,6 +297,7 @@ void RunMessageLoop(long frameLimit) {
 CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
+CCardTable* MainCardTable() { return g_cardTable; }
 CCheckersGame* MainCheckers() { return g_checkers; }
 CBackdrop* MainBackdrop() { return g_backdrop; }
 
@@ -310,6 +318,7 @@ void ShutdownGame() {
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
+  if (g_cardTable) g_cardTable->ReleaseCardGraphics();
   if (g_checkers) g_checkers->ReleasePictures();
   // The music plays on the sound layer's device, so it goes first.
   ShutdownMusic();
@@ -328,6 +337,8 @@ void ShutdownGame() {
   g_checkers = nullptr;
   delete g_backdrop;
   g_backdrop = nullptr;
+  delete g_cardTable;
+  g_cardTable = nullptr;
   delete g_game;
   g_game = nullptr;
   delete g_mainPlayfield;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "CardArt.h"
 #include "CheckersArt.h"
 #include "HostFiles.h"
 #include "LevelArt.h"
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
   int layoutsWritten = 0;
   if (!WriteThemeArt(folder, &layoutsWritten)) {
     std::fprintf(stderr, "artgen: the themes' pictures or layouts could not all be written\n");
+    return 1;
+  }
+  if (!WriteCardArt(folder)) {
+    std::fprintf(stderr, "artgen: the card table's pictures could not all be written\n");
     return 1;
   }
   if (!WritePiecePairMarker(folder)) {
