@@ -6,6 +6,7 @@
 #include "HostClock.h"
 #include "HostDisplay.h"
 #include "HostInput.h"
+#include "HostProcess.h"
 #include "HostText.h"
 
 namespace {
@@ -27,6 +28,9 @@ int HostInit(HostBackend backend) {
     HostUseFakeClock(0, 1);
   }
   HostOpenFonts();
+  // Headless runs start nothing outside the program: they record what they would start.
+  HostRecordStarts(backend == kHostHeadless);
+  HostClearRecordedStarts();
   g_started = 1;
   return 1;
 }

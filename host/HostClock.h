@@ -2,6 +2,7 @@
 //
 // The SDL backend reads the machine's monotonic clock. The headless backend and the tests use a
 // fake clock that moves only when told to (and by a small step on each read, so busy waits end).
+// Both may be read from any thread.
 #pragma once
 
 #include <cstdint>

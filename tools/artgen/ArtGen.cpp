@@ -9,6 +9,7 @@
 #include <string>
 
 #include "HostFiles.h"
+#include "LauncherArt.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
 #include "MatchArt.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   }
   if (!WriteMatchArt(folder)) {
     std::fprintf(stderr, "artgen: the match's pictures could not all be written\n");
+    return 1;
+  }
+  if (!WriteLauncherArt(folder)) {
+    std::fprintf(stderr, "artgen: the small programs' pictures could not all be written\n");
     return 1;
   }
   if (!WritePiecePairMarker(folder)) {
