@@ -1,5 +1,6 @@
 #include "DialogWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>

@@ -88,6 +88,9 @@ class CDialogWindow {
 
   void AskQuestion(const std::string& text);
   int Asking() const { return asking_; }
+  const std::string& question() const { return question_; }
+  // Where the question's OK (kAnswerOk) and Cancel (kAnswerCancel) buttons stand.
+  HostRect AnswerRect(int answer) const;
 
   // The frame's events: pumps the window's events and reads the keyboard and the mouse.
   DialogEvents ReadEvents();
@@ -103,7 +106,6 @@ class CDialogWindow {
   void Draw(HostSurface* surface) const;
   void DrawQuestion(HostSurface* surface) const;
   HostRect QuestionRect() const;
-  HostRect AnswerRect(int answer) const;
 
   std::vector<DialogWidget> widgets_;
   Sprite icon_ = {};
