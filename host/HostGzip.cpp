@@ -46,10 +46,6 @@ int OpenFiles(const char* source, const char* target, Files* files, std::string*
   return 1;
 }
 
-int Step(const HostGzipProgress& progress, int64_t done, int64_t total) {
-  return !progress.step || progress.step(progress.context, done, total);
-}
-
 // Flushes and closes the target; 1 when every byte is on the disk.
 int CloseTarget(Files* files) {
   int ok = std::fflush(files->target) == 0 && fsync(fileno(files->target)) == 0;
@@ -61,7 +57,7 @@ int CloseTarget(Files* files) {
 }  // namespace
 
 int HostGunzipFile(const char* source, const char* target, int64_t maxBytes,
-                   const HostGzipProgress& progress, HostGzipResult* result) {
+                   const HostProgress& progress, HostGzipResult* result) {
   HostGzipResult ignored;
   if (!result) result = &ignored;
   *result = HostGzipResult{};
@@ -91,7 +87,7 @@ int HostGunzipFile(const char* source, const char* target, int64_t maxBytes,
         why = "the file is not in the gzip format";
         break;
       }
-      if (!Step(progress, read, files.sourceSize)) {
+      if (!progress.Report(read, files.sourceSize)) {
         result->stopped = 1;
         why = "stopped";
         break;
@@ -134,7 +130,7 @@ int HostGunzipFile(const char* source, const char* target, int64_t maxBytes,
   return 1;
 }
 
-int HostGzipFile(const char* source, const char* target, int level, const HostGzipProgress& progress,
+int HostGzipFile(const char* source, const char* target, int level, const HostProgress& progress,
                  HostGzipResult* result) {
   HostGzipResult ignored;
   if (!result) result = &ignored;
@@ -178,7 +174,7 @@ int HostGzipFile(const char* source, const char* target, int level, const HostGz
       if (status != Z_STREAM_END) why = "the file could not be packed";
       break;
     }
-    if (!Step(progress, read, files.sourceSize)) {
+    if (!progress.Report(read, files.sourceSize)) {
       result->stopped = 1;
       why = "stopped";
     }
@@ -186,7 +182,7 @@ int HostGzipFile(const char* source, const char* target, int level, const HostGz
   deflateEnd(&stream);
   if (why) return Fail(result, target, why);
   if (!CloseTarget(&files)) return Fail(result, target, "the packed file cannot be written");
-  Step(progress, read, files.sourceSize);
+  progress.Report(read, files.sourceSize);
   result->ok = 1;
   return 1;
 }

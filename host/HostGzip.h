@@ -3,18 +3,13 @@
 // Both work from file to file in small blocks, so a large file never sits in memory whole, and
 // both finish before they return. The target is created or truncated; when the work fails it is
 // removed again, so a target that exists after a call of 1 is whole. Both may run on any thread;
-// the progress callback runs on the calling thread.
+// their progress (the bytes of the source read of the source's size) is reported on it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// Called now and then with the bytes of the source read so far and the source's size. Returning 0
-// stops the work (it then fails as stopped).
-struct HostGzipProgress {
-  int (*step)(void* context, int64_t done, int64_t total) = nullptr;
-  void* context = nullptr;
-};
+#include "HostProgress.h"
 
 struct HostGzipResult {
   int ok = 0;
@@ -28,9 +23,9 @@ struct HostGzipResult {
 // file cannot fill the disk). Members packed one after the other are unpacked one after the other,
 // as gzip does.
 int HostGunzipFile(const char* source, const char* target, int64_t maxBytes,
-                   const HostGzipProgress& progress, HostGzipResult* result);
+                   const HostProgress& progress, HostGzipResult* result);
 
 // Packs `source` into the gzip file `target` at `level` (1 fastest .. 9 smallest) and flushes it
 // to the disk.
-int HostGzipFile(const char* source, const char* target, int level, const HostGzipProgress& progress,
+int HostGzipFile(const char* source, const char* target, int level, const HostProgress& progress,
                  HostGzipResult* result);

@@ -40,10 +40,8 @@ size_t WriteBody(char* data, size_t size, size_t count, void* context) {
 
 int ReportProgress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
   Transfer* transfer = static_cast<Transfer*>(context);
-  const HostDownloadRequest* request = transfer->request;
-  if (!request->progress) return 0;
   const int64_t total = downloadTotal > 0 ? static_cast<int64_t>(downloadTotal) : -1;
-  if (request->progress(request->context, static_cast<int64_t>(downloaded), total)) return 0;
+  if (transfer->request->progress.Report(static_cast<int64_t>(downloaded), total)) return 0;
   transfer->stopped = 1;
   return 1;  // ends the transfer
 }

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "HostProgress.h"
+
 struct HostDownloadRequest {
   std::string address;  // http:// or https://
   std::string path;     // the local file: created or truncated, removed again when the download fails
@@ -19,10 +21,8 @@ struct HostDownloadRequest {
   int connectTimeoutSeconds = 20;  // to reach the server
   int stallSeconds = 30;           // a transfer that moves no byte for this long fails
   const char* agent = "varnholt";  // the User-Agent header
-  // Called as the body arrives: bytes so far and the length the server announced (-1 while
-  // unknown). Returning 0 stops the download (it then fails as stopped).
-  int (*progress)(void* context, int64_t received, int64_t total) = nullptr;
-  void* context = nullptr;
+  // Reported as the body arrives: bytes so far of the length the server announced.
+  HostProgress progress;
 };
 
 struct HostDownloadResult {

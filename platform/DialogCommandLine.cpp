@@ -1,8 +1,11 @@
 #include "DialogCommandLine.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "Input.h"
 
 namespace {
 
@@ -49,6 +52,12 @@ int TakeDialogOption(int argc, const char* const* argv, int* index, DialogProgra
 
 const char* DialogOptionsUsage() {
   return "[--game-dir DIR] [--headless] [--frames N] [--screenshot FILE] [--script FILE]";
+}
+
+int LoadDialogScript(const DialogProgramOptions& options, const char* program) {
+  if (options.script.empty() || LoadInputScript(options.script.c_str())) return 1;
+  std::fprintf(stderr, "%s: the input script %s could not be read\n", program, options.script.c_str());
+  return 0;
 }
 
 void ResolveDialogPaths(const std::string& startFolder, DialogProgramOptions* options) {

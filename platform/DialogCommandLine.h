@@ -18,5 +18,8 @@ int TakeDialogOption(int argc, const char* const* argv, int* index, DialogProgra
                      std::string* error);
 // The usage line of these options.
 const char* DialogOptionsUsage();
+// Loads the input script when one is given; 0 (with the reason printed for `program`) when it
+// cannot be read.
+int LoadDialogScript(const DialogProgramOptions& options, const char* program);
 // Paths given on the command line mean the folder the program was started from.
 void ResolveDialogPaths(const std::string& startFolder, DialogProgramOptions* options);

@@ -9,6 +9,7 @@
 #include "Display.h"
 #include "Host.h"
 #include "HostBlit.h"
+#include "HostBmp.h"
 #include "HostDisplay.h"
 #include "HostInput.h"
 #include "HostText.h"
@@ -385,6 +386,13 @@ void CDialogWindow::DrawQuestion(HostSurface* surface) const {
     const int held = pressed_ == answer && pressedAsking_ && leftWasDown_ && Inside(button.rect, g_pointerX, g_pointerY);
     DrawButton(surface, button, held);
   }
+}
+
+int CDialogWindow::WriteScreenshot(const std::string& path) const {
+  if (path.empty()) return 1;
+  if (open_ && g_backBuffer && HostWriteSurfaceBmp(path.c_str(), g_backBuffer)) return 1;
+  WriteLog("dialog: the screenshot %s could not be written", path.c_str());
+  return 0;
 }
 
 void CDialogWindow::PresentFrame() {

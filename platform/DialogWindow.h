@@ -98,6 +98,9 @@ class CDialogWindow {
   // then rests out the rest of a sixtieth of a second.
   void PresentFrame();
 
+  // Writes the frame last shown as a BMP; 1, also for an empty path (nothing asked).
+  int WriteScreenshot(const std::string& path) const;
+
   // The id of the enabled button (or hotspot) under the point; 0 for none. While a question
   // stands, only its buttons: kAnswerOk or kAnswerCancel.
   int ButtonAt(int x, int y) const;

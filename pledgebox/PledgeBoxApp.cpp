@@ -8,7 +8,6 @@
 #include "Host.h"
 #include "HostFiles.h"
 #include "HostProcess.h"
-#include "Input.h"
 #include "PledgeBoxDlg.h"
 
 #ifndef VARNHOLT_BUILD_GAME_DIR
@@ -53,8 +52,7 @@ int CPledgeBoxApp::InitInstance(int argc, char** argv) {
     if (!dialog.OnInitDialog()) {
       std::fprintf(stderr, "pledgebox: the window could not be opened\n");
       status = 1;
-    } else if (!options.script.empty() && !LoadInputScript(options.script.c_str())) {
-      std::fprintf(stderr, "pledgebox: the input script %s could not be read\n", options.script.c_str());
+    } else if (!LoadDialogScript(options, "pledgebox")) {
       status = 1;
     } else {
       const int result = dialog.DoModal(options.frames, options.screenshot);

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "Display.h"
-#include "HostBmp.h"
 #include "HostProcess.h"
 #include "InternetShortcut.h"
 
@@ -95,7 +93,7 @@ int CPledgeBoxDlg::RunFrame() {
 int CPledgeBoxDlg::DoModal(long frameLimit, const std::string& screenshot) {
   for (long frame = 0;; ++frame) {
     if (frame == frameLimit) {
-      if (!screenshot.empty() && !HostWriteSurfaceBmp(screenshot.c_str(), g_backBuffer))
+      if (!window_.WriteScreenshot(screenshot))
         std::fprintf(stderr, "pledgebox: the screenshot %s could not be written\n", screenshot.c_str());
       return 0;
     }

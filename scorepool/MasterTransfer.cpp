@@ -15,20 +15,13 @@ int Fail(TransferResult* result, const std::string& reason, int stopped = 0) {
   return 0;
 }
 
-HostGzipProgress GzipProgress(const TransferProgress& progress) {
-  HostGzipProgress gzip;
-  gzip.step = progress.step;
-  gzip.context = progress.context;
-  return gzip;
-}
-
 }  // namespace
 
 void RemoveTransferTemporaries() {
   for (const char* name : {kDownloadTemporary, kUnpackTemporary, kPackTemporary}) HostRemoveFile(name);
 }
 
-int DownloadMaster(const std::string& address, int64_t cap, const TransferProgress& progress, TransferResult* result) {
+int DownloadMaster(const std::string& address, int64_t cap, const HostProgress& progress, TransferResult* result) {
   *result = TransferResult{};
   RemoveTransferTemporaries();
   HostDownloadRequest request;
@@ -36,8 +29,7 @@ int DownloadMaster(const std::string& address, int64_t cap, const TransferProgre
   request.path = kDownloadTemporary;
   request.maxBytes = cap;
   request.agent = "varnholt-scorepool";
-  request.progress = progress.step;
-  request.context = progress.context;
+  request.progress = progress;
   HostDownloadResult download;
   if (!HostDownloadFile(request, &download)) {
     WriteLog("scorepool: download failed: %s", download.error.c_str());
@@ -48,11 +40,11 @@ int DownloadMaster(const std::string& address, int64_t cap, const TransferProgre
   return 1;
 }
 
-int UnpackMaster(const TransferProgress& progress, TransferResult* result) {
+int UnpackMaster(const HostProgress& progress, TransferResult* result) {
   *result = TransferResult{};
   HostGzipResult unpacked;
   // One byte past a master's size is enough to know it is not one.
-  if (!HostGunzipFile(kDownloadTemporary, kUnpackTemporary, kMasterImageSize + 1, GzipProgress(progress), &unpacked)) {
+  if (!HostGunzipFile(kDownloadTemporary, kUnpackTemporary, kMasterImageSize + 1, progress, &unpacked)) {
     WriteLog("scorepool: unpacking failed: %s", unpacked.error.c_str());
     return Fail(result, unpacked.error, unpacked.stopped);
   }
@@ -67,10 +59,10 @@ int UnpackMaster(const TransferProgress& progress, TransferResult* result) {
   return 1;
 }
 
-int PackUploadFile(const TransferProgress& progress, TransferResult* result) {
+int PackUploadFile(const HostProgress& progress, TransferResult* result) {
   *result = TransferResult{};
   HostGzipResult packed;
-  if (!HostGzipFile(kMasterImageFile, kPackTemporary, 9, GzipProgress(progress), &packed)) {
+  if (!HostGzipFile(kMasterImageFile, kPackTemporary, 9, progress, &packed)) {
     WriteLog("scorepool: packing failed: %s", packed.error.c_str());
     return Fail(result, packed.error, packed.stopped);
   }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "HostProgress.h"
 #include "MasterImage.h"
 
 constexpr const char* kPackedMasterFile = "mainhs.hs.gz";
@@ -24,12 +25,6 @@ constexpr const char* kPackTemporary = "mainhs.hs.gz.packing";
 // header and trailer a packed master is never larger than this.
 constexpr int64_t kMasterDownloadCap = kMasterImageSize + kMasterImageSize / 3000 + 4096;
 
-// Reports the work done so far (done of total, total -1 while unknown); returning 0 stops it.
-struct TransferProgress {
-  int (*step)(void* context, int64_t done, int64_t total) = nullptr;
-  void* context = nullptr;
-};
-
 struct TransferResult {
   int ok = 0;
   int stopped = 0;     // the progress callback stopped it
@@ -37,11 +32,11 @@ struct TransferResult {
 };
 
 // Downloads the packed master list from `address` (at most `cap` bytes) into the temporary file.
-int DownloadMaster(const std::string& address, int64_t cap, const TransferProgress& progress, TransferResult* result);
+int DownloadMaster(const std::string& address, int64_t cap, const HostProgress& progress, TransferResult* result);
 // Unpacks the downloaded temporary file into "mainhs.hs" (only when it is exactly a master
 // image's size) and removes the temporary file.
-int UnpackMaster(const TransferProgress& progress, TransferResult* result);
+int UnpackMaster(const HostProgress& progress, TransferResult* result);
 // Packs "mainhs.hs" into "mainhs.hs.gz" at the smallest size and removes "mainhs.hs".
-int PackUploadFile(const TransferProgress& progress, TransferResult* result);
+int PackUploadFile(const HostProgress& progress, TransferResult* result);
 // Removes whatever temporary file a stopped or failed step may have left.
 void RemoveTransferTemporaries();

@@ -75,8 +75,8 @@ int ShowStretch(void* context, int64_t done, int64_t total) {
   return 1;
 }
 
-TransferProgress Progress(int (*step)(void*, int64_t, int64_t), void* context) {
-  TransferProgress progress;
+HostProgress Progress(int (*step)(void*, int64_t, int64_t), void* context) {
+  HostProgress progress;
   progress.step = step;
   progress.context = context;
   return progress;

@@ -6,7 +6,6 @@
 #include "GameFolder.h"
 #include "Host.h"
 #include "HostFiles.h"
-#include "Input.h"
 #include "Log.h"
 #include "ScorePoolDlg.h"
 #include "ScorePoolSettings.h"
@@ -60,8 +59,7 @@ int CScorePoolApp::InitInstance(int argc, char** argv) {
     if (!dialog.OnInitDialog()) {
       std::fprintf(stderr, "scorepool: the window could not be opened\n");
       status = 1;
-    } else if (!program.script.empty() && !LoadInputScript(program.script.c_str())) {
-      std::fprintf(stderr, "scorepool: the input script %s could not be read\n", program.script.c_str());
+    } else if (!LoadDialogScript(program, "scorepool")) {
       status = 1;
     } else {
       dialog.DoModal(program.frames, program.screenshot);

@@ -2,9 +2,7 @@
 
 #include <chrono>
 
-#include "Display.h"
 #include "Host.h"
-#include "HostBmp.h"
 #include "HostClipboard.h"
 #include "HostProcess.h"
 #include "Log.h"
@@ -135,8 +133,7 @@ int CScorePoolDlg::RunFrame() {
 void CScorePoolDlg::DoModal(long frameLimit, const std::string& screenshot) {
   for (long frame = 0;; ++frame) {
     if (frame == frameLimit) {
-      if (!screenshot.empty() && !HostWriteSurfaceBmp(screenshot.c_str(), g_backBuffer))
-        WriteLog("scorepool: the screenshot could not be written");
+      window_.WriteScreenshot(screenshot);
       RequestClose();
     }
     if (!RunFrame()) return;

@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "HostHttp.h"
+#include "SettingsText.h"
 
 namespace {
 
 // A settings file is a few lines; anything much larger is not one.
-constexpr long kMaxSettingsBytes = 65536;
+constexpr size_t kMaxSettingsBytes = 65536;
 constexpr size_t kMaxSiteName = 100;
 
 struct SettingKey {
@@ -21,13 +22,6 @@ const SettingKey kKeys[] = {
     {"upload", &ScorePoolSettings::uploadPage, 1},
     {"site", &ScorePoolSettings::siteName, 0},
 };
-
-std::string Trim(const std::string& text) {
-  const char* blanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 int PrintableText(const std::string& text) {
   for (unsigned char c : text)
@@ -64,31 +58,16 @@ int ApplyScorePoolSetting(const std::string& key, const std::string& value, Scor
 }
 
 int ReadScorePoolSettings(const char* path, ScorePoolSettings* settings, std::vector<std::string>* refusals) {
-  FILE* file = path ? std::fopen(path, "rb") : nullptr;
-  if (!file) return 0;
-  std::string text(static_cast<size_t>(kMaxSettingsBytes) + 1, '\0');
-  const size_t read = std::fread(text.data(), 1, text.size(), file);
-  std::fclose(file);
-  if (read > static_cast<size_t>(kMaxSettingsBytes)) {
-    if (refusals) refusals->push_back("the file is larger than a settings file can be");
-    return 0;
-  }
-  text.resize(read);
-  size_t start = 0;
-  for (int number = 1; start < text.size(); ++number) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = Trim(text.substr(start, end - start));
-    start = end + 1;
+  std::string text;
+  const int read = ReadSmallTextFile(path, kMaxSettingsBytes, &text);
+  if (read < 0 && refusals) refusals->push_back("the file is larger than a settings file can be");
+  if (read != 1) return 0;
+  int number = 0;
+  for (const std::string& line : TrimmedLines(text)) {
+    ++number;
     if (line.empty() || line[0] == '#') continue;
-    const size_t equals = line.find('=');
-    std::string reason;
-    if (equals == std::string::npos) {
-      reason = "no \"key = value\"";
-    } else if (ApplyScorePoolSetting(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), settings,
-                                     &reason)) {
-      continue;
-    }
+    std::string key, value, reason = "no \"key = value\"";
+    if (SplitKeyValue(line, &key, &value) && ApplyScorePoolSetting(key, value, settings, &reason)) continue;
     if (refusals) refusals->push_back("line " + std::to_string(number) + ": " + reason);
   }
   return 1;

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "HostGzip.h"
@@ -14,37 +10,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
 class HostGzipTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/varnholt-gzip-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
+    ASSERT_FALSE(folder_.path().empty());
     // Mostly zeros with scattered records, as a score image is, and over several blocks.
     CTestRandom random(7);
     plain_.assign(300000, '\0');
     for (int i = 0; i < 4000; ++i) plain_[random.Below(static_cast<int>(plain_.size()))] = static_cast<char>(random.Below(256));
     WriteText(Path("plain"), plain_);
   }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string Path(const char* name) const { return (folder_ / name).string(); }
+  std::string Path(const char* name) const { return folder_.Path(name); }
   std::string Pack(const char* name, int level = 9) {
     HostGzipResult result;
     EXPECT_EQ(HostGzipFile(Path("plain").c_str(), Path(name).c_str(), level, {}, &result), 1) << result.error;
     return ReadText(Path(name));
   }
 
-  fs::path folder_;
+  CScratchFolder folder_{"gzip"};
   std::string plain_;
 };
 
@@ -61,7 +44,7 @@ TEST_F(HostGzipTest, PacksAGzipFileThatUnpacksToTheSameBytes) {
     int64_t* done;
     int64_t* calls;
   } seen{&lastDone, &calls};
-  HostGzipProgress progress;
+  HostProgress progress;
   progress.context = &seen;
   progress.step = [](void* context, int64_t done, int64_t total) {
     Seen* s = static_cast<Seen*>(context);
@@ -120,7 +103,7 @@ TEST_F(HostGzipTest, AFileThatDoesNotUnpackWholeLeavesNoTarget) {
   EXPECT_FALSE(fs::exists(Path("out.gz")));
 
   // Stopped by its caller, the work leaves nothing behind either.
-  HostGzipProgress stop;
+  HostProgress stop;
   stop.step = [](void*, int64_t, int64_t) { return 0; };
   EXPECT_EQ(HostGzipFile(Path("plain").c_str(), Path("out.gz").c_str(), 9, stop, &result), 0);
   EXPECT_EQ(result.stopped, 1);

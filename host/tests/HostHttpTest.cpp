@@ -1,45 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "HostHttp.h"
+#include "HostTestSupport.h"
 #include "LoopbackHttpServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 class HostHttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/varnholt-http-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
+    ASSERT_FALSE(folder_.path().empty());
     ASSERT_TRUE(server_.ok());
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   HostDownloadRequest Request(const std::string& address, int64_t maxBytes = 1 << 20) const {
     HostDownloadRequest request;
     request.address = address;
-    request.path = (folder_ / "download.part").string();
+    request.path = folder_.Path("download.part");
     request.maxBytes = maxBytes;
     request.connectTimeoutSeconds = 5;
     request.stallSeconds = 5;
     return request;
   }
 
-  fs::path folder_;
+  CScratchFolder folder_{"http"};
   CLoopbackHttpServer server_;
 };
 
@@ -66,8 +55,8 @@ TEST_F(HostHttpTest, DownloadsTheBodyFreshFromTheServerWithItsLength) {
 
   Progress progress;
   HostDownloadRequest request = Request(server_.Address("/highscores/list.gz"));
-  request.progress = Record;
-  request.context = &progress;
+  request.progress.step = Record;
+  request.progress.context = &progress;
   HostDownloadResult result;
   ASSERT_EQ(HostDownloadFile(request, &result), 1) << result.error;
   EXPECT_EQ(result.httpStatus, 200);
@@ -138,8 +127,8 @@ TEST_F(HostHttpTest, AFailedDownloadSaysWhyAndLeavesNoFile) {
   Progress progress;
   progress.stopAt = 1;
   HostDownloadRequest request = Request(server_.Address("/stopped"));
-  request.progress = Record;
-  request.context = &progress;
+  request.progress.step = Record;
+  request.progress.context = &progress;
   HostDownloadResult result;
   EXPECT_EQ(HostDownloadFile(request, &result), 0);
   EXPECT_EQ(result.stopped, 1);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "HostProcess.h"
+#include "HostTestSupport.h"
 
 namespace {
 
@@ -17,17 +16,15 @@ namespace fs = std::filesystem;
 class HostProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/varnholt-process-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
+    ASSERT_FALSE(scratch_.path().empty());
     HostClearRecordedStarts();
   }
   void TearDown() override {
     HostRecordStarts(0);
     HostClearRecordedStarts();
-    fs::remove_all(folder_);
   }
-  fs::path folder_;
+  CScratchFolder scratch_{"process"};
+  const fs::path& folder_ = scratch_.path();
 };
 
 TEST_F(HostProcessTest, StartsAProgramWithItsArgumentsAsTheyStand) {

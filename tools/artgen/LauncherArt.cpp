@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "HostBmp.h"
 #include "HostSurface.h"
 #include "HostText.h"
 #include "Raster.h"
@@ -31,16 +30,11 @@ struct Picture {
     At(x, y) = MixRgb(At(x, y), colour, std::min(alpha, 1.0));
   }
   int Write(const std::string& path) const {
-    std::vector<uint8_t> rows(pixels.size() * 3);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      // A colour the loader would take for the key is nudged off it.
-      Rgb c = pixels[i];
+    // A colour the loader would take for the key is nudged off it.
+    std::vector<Rgb> safe = pixels;
+    for (Rgb& c : safe)
       if (!(c == kMagenta) && c.r >= 248 && c.g < 8 && c.b >= 248) c.g = 8;
-      rows[i * 3] = c.b;
-      rows[i * 3 + 1] = c.g;
-      rows[i * 3 + 2] = c.r;
-    }
-    return HostWriteBmp(path.c_str(), width, height, 24, rows.data(), width * 3, nullptr);
+    return WriteRgbBmp(path, width, height, safe);
   }
 };
 
