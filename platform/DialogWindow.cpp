@@ -230,7 +230,10 @@ CDialogWindow::~CDialogWindow() { Close(); }
 
 int CDialogWindow::Open(int width, int height, const char* caption, const char* iconPath) {
   Close();
-  if (!InitDisplay(width, height, 16, 1)) return 0;
+  if (!InitDisplay(width, height, 16, 1)) {
+    ShutdownDisplay();  // whatever was made before the failure
+    return 0;
+  }
   open_ = 1;
   g_drawRect = HostRect{0, 0, width, height};
   LoadDialogPicture(&icon_, iconPath, 0xF81F);
