@@ -15,6 +15,7 @@
 #include "FrameStep.h"
 #include "Game.h"
 #include "GameFlow.h"
+#include "GameFolder.h"
 #include "Host.h"
 #include "HostCpu.h"
 #include "HostDisplay.h"
@@ -56,15 +57,6 @@ CCardTable* g_cardTable = nullptr;
 CCheckersGame* g_checkers = nullptr;
 // The scenery round the well.
 CBackdrop* g_backdrop = nullptr;
-
-// The game folder: --game-dir, else the build's game folder, else the folder beside the program.
-std::string ChooseGameFolder(const ProgramOptions& options) {
-  if (!options.gameFolder.empty()) return options.gameFolder;
-  const std::string beside = HostProgramFolder() + "/game";
-  if (HostFolderExists(beside.c_str())) return beside;
-  if (HostFolderExists(VARNHOLT_BUILD_GAME_DIR)) return VARNHOLT_BUILD_GAME_DIR;
-  return HostProgramFolder();
-}
 
 // A screen request taken after the screen routine: the requested game's main table becomes the
 // current one, and a falling-block game starts on the match screen.
@@ -139,7 +131,7 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   // The game works in its folder, so score and level files never land where it was started from.
-  const std::string folder = ChooseGameFolder(options);
+  const std::string folder = FindGameFolder(options.gameFolder, VARNHOLT_BUILD_GAME_DIR);
   if (!HostChangeFolder(folder.c_str())) {
     std::fprintf(stderr, "varnholt: cannot work in the game folder %s\n", folder.c_str());
     return 0;

@@ -12,6 +12,7 @@
 #include "CardArt.h"
 #include "CheckersArt.h"
 #include "HostFiles.h"
+#include "LauncherArt.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
 #include "MatchArt.h"
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
   }
   if (!WriteCardArt(folder)) {
     std::fprintf(stderr, "artgen: the card table's pictures could not all be written\n");
+    return 1;
+  }
+  if (!WriteLauncherArt(folder)) {
+    std::fprintf(stderr, "artgen: the small programs' pictures could not all be written\n");
     return 1;
   }
   if (!WritePiecePairMarker(folder)) {
