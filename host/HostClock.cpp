@@ -2,11 +2,18 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
-int g_fake = 0;
-int64_t g_fakeTicks = 0;
-int64_t g_fakeStep = 0;
+// A worker thread may read the clock while the window's thread moves it, so the fake clock's words
+// are atomic.
+std::atomic<int> g_fake{0};
+std::atomic<int64_t> g_fakeTicks{0};
+std::atomic<int64_t> g_fakeStep{0};
+std::atomic<int64_t> g_slept{0};
 
 int64_t RealTicks() {
   static const uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -21,12 +28,22 @@ int64_t RealTicks() {
 
 int64_t HostTicks() {
   if (!g_fake) return RealTicks();
-  int64_t now = g_fakeTicks;
-  g_fakeTicks += g_fakeStep;
-  return now;
+  return g_fakeTicks.fetch_add(g_fakeStep.load());
 }
 
 uint32_t HostMilliseconds() { return static_cast<uint32_t>(HostTicks() / 1000); }
+
+void HostSleepTicks(int64_t ticks) {
+  if (ticks <= 0) return;
+  g_slept += ticks;
+  if (g_fake) {
+    g_fakeTicks += ticks;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::microseconds(ticks * 1000000 / kHostTickFrequency));
+}
+
+int64_t HostSleptTicks() { return g_slept; }
 
 void HostUseFakeClock(int64_t ticks, int64_t stepPerRead) {
   g_fake = 1;

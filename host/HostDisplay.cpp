@@ -71,6 +71,23 @@ void HostCloseDisplay() {
 
 int HostDisplayIsOpen() { return g_display.open; }
 
+int HostSetWindowLook(const char* caption, const HostSurface* icon, int resizable) {
+  if (!g_display.open) return 0;
+  if (!g_display.window) return 1;
+  if (caption) SDL_SetWindowTitle(g_display.window, caption);
+  SDL_SetWindowResizable(g_display.window, resizable ? SDL_TRUE : SDL_FALSE);
+  if (icon && icon->pixels) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels, icon->width, icon->height, 16,
+                                                               icon->pitch, SDL_PIXELFORMAT_RGB565);
+    if (picture) {
+      SDL_SetColorKey(picture, SDL_TRUE, icon->colourKey);
+      SDL_SetWindowIcon(g_display.window, picture);
+      SDL_FreeSurface(picture);
+    }
+  }
+  return 1;
+}
+
 int HostPresent(const HostSurface* backBuffer) {
   if (!g_display.open || !backBuffer || backBuffer->locked) return 0;
   ++g_display.frames;
@@ -88,6 +105,11 @@ int HostPresent(const HostSurface* backBuffer) {
 
 int64_t HostPresentedFrames() { return g_display.frames; }
 
+void HostBackBufferSize(int* width, int* height) {
+  if (width) *width = g_display.open ? g_display.width : 0;
+  if (height) *height = g_display.open ? g_display.height : 0;
+}
+
 void HostClientSize(int* width, int* height) {
   int w = g_display.width, h = g_display.height;
   if (g_display.window) SDL_GetWindowSize(g_display.window, &w, &h);
@@ -104,7 +126,8 @@ void HostPumpEvents(HostWindowEvents* events) {
       if (event.type == SDL_QUIT) result.quitRequested = 1;
       if (event.type != SDL_WINDOWEVENT) continue;
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: g_display.suspended = 1; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: g_display.suspended = 1; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED: g_display.suspended = 0; break;

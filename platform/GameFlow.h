@@ -15,7 +15,7 @@ extern float g_uiScale;         // display width / 800
 extern int32_t g_smallGraphics; // 1: the small tiles and figures of the 640 x 480 display
 extern int32_t g_clickLatch;    // 1 while a click waits for a screen; the taker writes 0
 extern int32_t g_nextScreen;    // a screen command for the game flow; -1 when none waits
-extern int32_t g_helpRequest;   // 1: open the help box at the next dispatch
+extern int32_t g_helpRequest;   // 1: open the help box at the next dispatch (dropped while none is served)
 extern int32_t g_helpTopic;     // the help screen's topic; -1 the general help
 // The screen that opened the help screen (the one whose routine raised g_helpRequest or wrote
 // screen code 11); the help screen goes back to it.
@@ -75,7 +75,10 @@ constexpr int kMainMenuScreen = 2;
 // (and is not the help screen itself), else the main menu when it is served, else the match (1).
 int HelpReturnScreen();
 
-// Measures the interval since the previous frame, clamped to 1..100 ms, into g_frameRate.
+// Measures the interval since the previous frame, clamped to 1..100 ms, into g_frameRate. A frame
+// shorter than 1 ms (50 ms while g_displaySuspended) first sleeps out the rest, so one second of
+// real time is one second of game time however fast the frames come; a frame longer than 100 ms
+// counts as 100 ms (after a stall the game slows rather than jumps).
 void MeasureFrameRate();
 void ResetFrameClock();
 void RunFrame();

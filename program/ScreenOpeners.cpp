@@ -15,7 +15,14 @@ struct ScreenOpener {
 
 const ScreenOpener kOpeners[] = {
     {1, nullptr},  // the falling-block match of --variant (the start-up asked for it)
+    // The table screens open fresh on the --variant game's table (the time-trial and mini tables
+    // on their first), and lead to a new game, as the high-score browser's would lead back to it.
+    {kMainTableScreen, [] { OpenTableScreenDirectly(kMainScoreTable); }},
+    {kTrialTableScreen, [] { OpenTableScreenDirectly(kTrialScoreTable); }},
+    {kMiniTableScreen, [] { OpenTableScreenDirectly(kMiniScoreTable); }},
+    {kResultScreen, OpenResultScreenDirectly},
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
+    {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
     {kHelpScreen, OpenHelpScreen},  // the general help, as the main menu's help item opens it
 };

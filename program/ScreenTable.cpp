@@ -7,9 +7,14 @@ namespace {
 
 const ScreenEntry kScreens[] = {
     {1, kScreenPage, MatchScreenFrame, 1},  // the falling-block match
-    {8, kScreenPage, TopOutScreenFrame, 8},  // after a top-out: the final scores, then play again
+    {kEndOfGameScreen, kScreenPage, EndOfGameFrame, kEndOfGameScreen},  // after a top-out: the tables
+    {kMainTableScreen, kScreenPage, MainTableFrame, kMainTableScreen},
+    {kTrialTableScreen, kScreenPage, TrialTableFrame, kTrialTableScreen},
+    {kMiniTableScreen, kScreenPage, MiniTableFrame, kMiniTableScreen},
+    {kResultScreen, kScreenPage, ResultFrame, kResultScreen},
     // Checkers; until the main menu is served it is left for the match screen, the program's first.
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
+    {20, kScreenCard, KlondikeScreenFrame, kMatchScreenCode},  // Klondike
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
     // The help box over the screen that opened it, which its close returns to.
     {kHelpScreen, kScreenPage, HelpScreenFrame, kMatchScreenCode},

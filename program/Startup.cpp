@@ -1,19 +1,27 @@
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <ctime>
 #include <string>
 
 #include "ArrowSprites.h"
+#include "Backdrop.h"
+#include "BackdropChoice.h"
 #include "Blitters.h"
+#include "CardTable.h"
 #include "CheckersGame.h"
+#include "ControlBindings.h"
 #include "Display.h"
 #include "FrameStep.h"
 #include "FrontEndNotices.h"
 #include "Game.h"
 #include "GameFlow.h"
+#include "GameFolder.h"
 #include "Host.h"
 #include "HostCpu.h"
 #include "HostDisplay.h"
 #include "HostFiles.h"
+#include "HostText.h"
 #include "HostClock.h"
 #include "Input.h"
 #include "Log.h"
@@ -25,6 +33,7 @@
 #include "Program.h"
 #include "Random.h"
 #include "RequestTable.h"
+#include "ScoreTables.h"
 #include "Sound.h"
 #include "Timing.h"
 
@@ -43,34 +52,47 @@ int32_t* g_flowScreenMode = nullptr;
 CGame* g_game = nullptr;
 // The falling-block match: its seats, pieces and sprites.
 CBlockMatch* g_match = nullptr;
+// The card table: the cards, hands, piles and pictures of the card games (several MB, on the heap).
+CCardTable* g_cardTable = nullptr;
 // Checkers, played on the main playfield's grid, which it reaches through the match.
 CCheckersGame* g_checkers = nullptr;
-
-// The game folder: --game-dir, else the build's game folder, else the folder beside the program.
-std::string ChooseGameFolder(const ProgramOptions& options) {
-  if (!options.gameFolder.empty()) return options.gameFolder;
-  const std::string beside = HostProgramFolder() + "/game";
-  if (HostFolderExists(beside.c_str())) return beside;
-  if (HostFolderExists(VARNHOLT_BUILD_GAME_DIR)) return VARNHOLT_BUILD_GAME_DIR;
-  return HostProgramFolder();
-}
+// The scenery round the well.
+CBackdrop* g_backdrop = nullptr;
 
 // A screen request taken after the screen routine: the requested game's main table becomes the
 // current one, and a falling-block game starts on the match screen.
 void ServeScreenRequest(int code, int variant) {
   ApplyGameRequest(code, variant);
+  NoteGameTables(code, variant);
   ServeMatchRequest(code, variant);
 }
 
-// Until the backdrop lays the screen out for the display: the standard well of 14 columns of
-// 20-pixel cells (times g_uiScale) centred across the display, 20 pixels (scaled) from the top.
-void LayOutWell(CPlayfield* playfield, int width, int height) {
-  const int cell = static_cast<int>(kDesignCellSize * g_uiScale);
-  playfield->CellSize = cell;
-  playfield->OriginX = (width - kStandardColumns * cell) / 2;
-  playfield->OriginY = cell;
-  playfield->ScreenWidth = width;
-  playfield->ScreenHeight = height;
+// The backdrop's services for the match start and the camera.
+int BackdropModeOf(CBackdrop* backdrop) { return backdrop ? backdrop->mode : 0; }
+void SetBackdropFirstLayerY(CBackdrop* backdrop, int y) {
+  if (backdrop) backdrop->layerY[0] = y;
+}
+void RebuildBackdrop(CBackdrop* backdrop) {
+  if (!backdrop) return;
+  backdrop->Release(0, -1);
+  backdrop->Build(-1, 0, -1);
+}
+void ScrollBackdropWithWell(int direction, int pixels) {
+  if (g_backdrop) g_backdrop->ScrollWithWell(direction, pixels);
+}
+
+// Until the front end fills the players' bindings from its defaults, player 1 plays with the
+// design's default keys: the arrows, and Space as the action. A record's own defaults put the action
+// on the right arrow as well, so that moving right would also hand the seat to another piece.
+void GiveFirstPlayerDefaultKeys(CControlBindings* player) {
+  static const InputBinding kDefaultKeys[kBindingCount] = {
+      {205, kDeviceKeyboard},  // right: right arrow
+      {203, kDeviceKeyboard},  // left: left arrow
+      {200, kDeviceKeyboard},  // up: up arrow
+      {208, kDeviceKeyboard},  // down: down arrow
+      {57, kDeviceKeyboard},   // action: Space
+  };
+  if (player) std::copy(std::begin(kDefaultKeys), std::end(kDefaultKeys), player->bindings);
 }
 
 // The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;
@@ -110,16 +132,24 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   // The game works in its folder, so score and level files never land where it was started from.
-  const std::string folder = ChooseGameFolder(options);
+  const std::string folder = FindGameFolder(options.gameFolder, VARNHOLT_BUILD_GAME_DIR);
   if (!HostChangeFolder(folder.c_str())) {
     std::fprintf(stderr, "varnholt: cannot work in the game folder %s\n", folder.c_str());
     return 0;
   }
   OpenLogFile("varnholt.log");
+  // The fonts open before the log (stderr has been told): the log keeps it too.
+  const char* fontFile = "";
+  if (const char* fontProblem = HostFontProblem(&fontFile)) {
+    WriteLog("start-up: a font did not open: %s", fontProblem);
+    if (fontFile[0]) WriteLog("start-up: the font file was %s", fontFile);
+    WriteLog("start-up: %s", HostOpenFonts() ? "its text is drawn in the other face" : "the game shows no text");
+  }
   // The score files live in hs/; without the folder every score would be lost without a word.
   if (!HostMakeFolder("hs")) WriteLog("start-up: the folder hs/ could not be made");
   const uint32_t seed = options.hasSeed ? options.seed : static_cast<uint32_t>(HostTicks() ^ time(nullptr));
   SeedGameRandom(seed);
+  SeedLookRandom(seed);
   // A demo file holds no seed: its playback must start from the recording's seed and variant.
   if (!options.recordDemo.empty())
     WriteLog("start-up: play the demo back with --seed %u --variant %d", seed, options.variant);
@@ -166,8 +196,13 @@ int StartupGame(const ProgramOptions& options) {
     std::fprintf(stderr, "varnholt: the demo file %s does not exist\n", options.playDemo.c_str());
     return 0;
   }
-  // The game object (over 2 MB, so on the heap), then the match (several hundred pieces), each
-  // given the objects it points at. There is no backdrop yet: both keep a null backdrop.
+  if (options.backdrop >= kBackdropChoiceCount) {
+    std::fprintf(stderr, "varnholt: --backdrop %d: there are %d backdrops (0 to %d)\n", options.backdrop,
+                 kBackdropChoiceCount, kBackdropChoiceCount - 1);
+    return 0;
+  }
+  // The game object (over 2 MB, so on the heap), the backdrop (its effect sets are several MB) and
+  // the match (several hundred pieces), each given the objects it points at.
   g_game = new CGame;
   g_game->playfield = g_mainPlayfield;
   // The options the game object's menus step are the main playfield's.
@@ -175,19 +210,26 @@ int StartupGame(const ProgramOptions& options) {
                                         &settings->FallSpeed,     &settings->SoftDropSpeed,
                                         &settings->StartFallSpeed, &settings->TopOutRule};
   g_game->helpWords = HelpWords{&settings->TopOutRule, &g_mainPlayfield->ListOrder};
+  g_backdrop = new CBackdrop;
+  g_backdrop->playfield = g_mainPlayfield;
+  g_game->backdrop = g_backdrop;
+  g_cardTable = new CCardTable;
+  g_cardTable->game = g_game;
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
-  g_match->Backdrop = nullptr;
+  g_match->Backdrop = g_backdrop;
   // The seats and the match's sprites (the display and g_uiScale exist by now).
   if (!g_match->Load()) {
     std::fprintf(stderr, "varnholt: the match's seats could not be made\n");
     return 0;
   }
-  LayOutWell(g_mainPlayfield, width, height);
   // Checkers loads its pictures when its screen first opens.
   g_checkers = new CCheckersGame;
   g_checkers->match = g_match;
+  g_backdrop->SetLayoutForResolution();
+  SetMatchBackdropHooks(MatchBackdropHooks{BackdropModeOf, SetBackdropFirstLayerY, RebuildBackdrop});
+  GiveFirstPlayerDefaultKeys(g_match->Players[0]);
 
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
@@ -200,10 +242,13 @@ int StartupGame(const ProgramOptions& options) {
   services.overlay = DrawManualOverScreen;
   SetFrameServices(services);
   SetPageTextDrawer(DrawPageHookPicture);
-  SetSceneryHooks(SceneryHooks{DrawMatchScenery, nullptr});
+  SetSceneryHooks(SceneryHooks{DrawMatchScenery, ScrollBackdropWithWell});
 
-  // Graphics.
+  // Graphics. The card table writes its captions into the game object's caption layer and makes
+  // g_playfield the card grid.
   g_game->LoadUiGraphics();
+  g_game->LayoutScorePanels();
+  g_cardTable->LoadCardGraphics();
   // The value rows' arrows, until the front end's button loader makes them with its buttons.
   LoadArrowSprites();
   g_mainPlayfield->LoadTileSet(0);
@@ -214,9 +259,18 @@ int StartupGame(const ProgramOptions& options) {
   g_mainPlayfield->LoadSounds();
   g_mainPlayfield->LoadMusic();
 
+  // The score lists, before any table can be shown or written: every save rewrites a whole file
+  // from memory.
+  ReadScoreLists(*g_game);
+  // The scenery goes with the tile set unless --backdrop chose another. It is built after the sound
+  // layer starts, which empties the sound bank: a theme's voice loaded before would be lost.
+  ShowBackdropChoice(g_backdrop, options.backdrop >= 0 ? options.backdrop
+                                                       : BackdropChoiceForTileSet(g_mainPlayfield->TileSet));
+
   InstallScreenTable();
   *g_screenMode = 1;
   AskMatchStart(options.variant);
+  NoteMatchVariantTables(options.variant);
   AskMatchDemo(options.recordDemo, options.playDemo);
   if (options.screen >= 0 && !OpenScreenDirectly(options.screen)) {
     std::fprintf(stderr, "varnholt: --screen %d: no screen is served at that code (served: %s)\n",
@@ -242,22 +296,29 @@ void RunMessageLoop(long frameLimit) {
 CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
+CCardTable* MainCardTable() { return g_cardTable; }
 CCheckersGame* MainCheckers() { return g_checkers; }
+CBackdrop* MainBackdrop() { return g_backdrop; }
 
 void ShutdownGame() {
   // A demo under way is closed first, while the log is open. Sprites go while the display exists;
   // then sound and music; then the input devices; then the display; then the objects. The static
   // card grid lives on to the program's exit, so its sprites are released here too.
   if (g_match) StopDemo(*g_match);
+  // Where the pointer ended, so a scripted run can be checked against its script.
+  if (g_game) WriteLog("input: the pointer rests at %d, %d", g_pointerX, g_pointerY);
   if (g_game) {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();
   }
   ReleaseHelpScreen();
   ReleaseArrowSprites();
+  // The backdrop's sprites, and its theme voice while the sound layer still exists.
+  if (g_backdrop) g_backdrop->Release(0, -1);
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
+  if (g_cardTable) g_cardTable->ReleaseCardGraphics();
   if (g_checkers) g_checkers->ReleasePictures();
   // The music plays on the sound layer's device, so it goes first.
   ShutdownMusic();
@@ -271,9 +332,14 @@ void ShutdownGame() {
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   SetSceneryHooks(SceneryHooks{});
   SetPageTextDrawer(nullptr);
+  SetMatchBackdropHooks(MatchBackdropHooks{});
   DeleteMatch();
   delete g_checkers;
   g_checkers = nullptr;
+  delete g_backdrop;
+  g_backdrop = nullptr;
+  delete g_cardTable;
+  g_cardTable = nullptr;
   delete g_game;
   g_game = nullptr;
   delete g_mainPlayfield;
