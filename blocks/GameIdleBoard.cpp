@@ -6,7 +6,7 @@
 // own (CPlayfield::CellEffect), and a larger well would burst another cell's effect.
 #include <algorithm>
 
-#include "FrameStep.h"
+#include "Backdrop.h"
 #include "Game.h"
 #include "GameFlow.h"
 #include "Playfield.h"
@@ -125,7 +125,7 @@ void CGame::IdleFillStep() {
 void CGame::IdleBoardAnimation(int mode) {
   if (!playfield) return;
   CPlayfield& field = *playfield;
-  if (mode == 0) RunFrameStep();
+  if (mode == 0 && backdrop) backdrop->Draw(1);
   field.DrawMap(nullptr, 1, 0, 0);
 
   if (idleState == 1) {

@@ -141,7 +141,7 @@ class CGame {
   // One step of the idle well's fill: at most one tile (fill orders 0 and 1) or one column (2).
   void IdleFillStep();
   // One frame of the idle well: the fill, the wait, the clear with particle effects, and the
-  // restart; mode 0 also draws the scenery behind the well, every mode draws the well. Modes 1 to 3
+  // restart; mode 0 also draws the backdrop behind the well, every mode draws the well. Modes 1 to 3
   // clear at once with other explosions.
   void IdleBoardAnimation(int mode);
 

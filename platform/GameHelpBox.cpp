@@ -32,9 +32,11 @@ HelpButton PageButton(int caption, float x) {
                     Scaled(x), Scaled(kCaptionY), static_cast<int>(LineUnitPixels())};
 }
 
+// The second set's buttons stand under its box, each on a tile of the frame's background.
 HelpButton MenuButton(int caption, float x) {
   const PanelRect rect{Scaled(x), Scaled(kMenuButtonY), Scaled(kMenuButtonWidth), Scaled(kMenuButtonHeight)};
-  return HelpButton{caption, rect, rect.x, rect.y, Scaled(kMenuCaptionSize)};
+  return HelpButton{caption, rect, ScaledFrom(rect.x, kMenuCaptionInset), ScaledFrom(rect.y, kMenuCaptionDrop),
+                    Scaled(kMenuCaptionSize)};
 }
 
 void DrawButton(CTextLayer& text, const HelpButton& button) {
@@ -137,6 +139,7 @@ void CGame::RunMenuHelpPages() {
     HelpButton buttons[4];
     for (int b = 0; b < kButtonCount[page]; ++b) {
       buttons[b] = MenuButton(kButtons[page][b], kButtonX[kButtons[page][b]]);
+      DrawPanelBackground(&frameSprite, buttons[b].rect);
       DrawButton(text, buttons[b]);
     }
     for (int b = 0; b < kButtonCount[page]; ++b) {

@@ -7,6 +7,7 @@
 #include "GameFlow.h"
 #include "HelpDesign.h"
 #include "Input.h"
+#include "Log.h"
 #include "ManualTexts.h"
 #include "PanelKit.h"
 
@@ -38,6 +39,7 @@ void CGame::OpenManual() {
   manualPage = 1;
   SetManualLayout(-1);
   DrawManualPage(-1);
+  WriteLog("manual: open on page 1");
 }
 
 int CGame::SetManualLayout(int) {
@@ -87,6 +89,8 @@ int CGame::DrawManualFrame(int) {
     const int size = Scaled(kLabelSize), y = Scaled(kLabelY);
     label.DrawText(ManualPageLabel(), Scaled(kLabelX), y, size, kTextStyleStandard, kTextColourNormal, 0);
     label.DrawNumber(manualPage, Scaled(manualPage < 10 ? kNumberX : kNumberWideX), y, size, kTextColourNormal);
+    label.DrawText(ManualCloseLabel(), ScaledFrom(buttons[kArrowButtonA].x, kCloseLabelDX), buttons[kArrowButtonA].y,
+                   size, kTextStyleStandard, kTextColourNormal, 0);
     for (int index : {kButtonC, kButtonD, kArrowButtonA}) {
       RestartSpriteInstance(&buttons[index], 0);
       RefreshSpriteInstance(&buttons[index], 1);
@@ -121,6 +125,7 @@ int CGame::CloseManualLayout(int) {
   if (!LineDone(frame, 0)) {
     manualClosing = 0;
     manualOpen = 0;
+    WriteLog("manual: closed");
   }
   return 1;
 }
@@ -138,7 +143,11 @@ int CGame::DrawManualPage(int) {
                          Scaled(twoLines ? kEntryHeightTwo : kEntryHeightOne)};
     const int hovered = PointerIn(spot);
     // A held button turns to the entry's page every frame: moving to another entry switches page.
-    if (hovered && stands && LeftButtonDown()) manualPage = entry.page;
+    // The press is the index's: a click it leaves waiting would step a page later as well.
+    if (hovered && stands && LeftButtonDown()) {
+      manualPage = entry.page;
+      if (g_clickLatch) TakeClick();
+    }
     const int x = ScaledFrom(x5, k == 0 || k == kManualIndexEntries - 1 ? kIndexInset : kIndent);
     const int colour = hovered ? kTextColourHighlight : kTextColourNormal;
     for (int line = 0; line < 1 + twoLines; ++line)

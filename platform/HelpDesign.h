@@ -9,7 +9,7 @@ namespace help_design {
 // (kTitleX, kTitleY), line k at (kLineX, kLineTop + kLineStep x k).
 constexpr int kBoxWidthUnits = 13;
 constexpr float kBoxTop = 0.0f;
-constexpr float kTopicTitleX = 15.0f, kPageTitleX = 5.0f, kTitleY = 15.0f;
+constexpr float kTopicTitleX = 15.0f, kPageTitleX = 10.0f, kTitleY = 15.0f;
 constexpr float kLineX = 10.0f, kLineTop = 20.0f, kLineStep = 20.0f;  // 10 clears the frame's 4-pixel stroke
 constexpr int kPageBoxUnits = 29;
 constexpr float kPageLineSize = 17.0f, kPageTitleSize = 20.0f;
@@ -25,7 +25,7 @@ constexpr int kMenuBoxWidthUnits = 26, kMenuBoxHeightUnits = 7;
 constexpr float kMenuLineX = 285.0f, kMenuLineTop = 404.0f, kMenuLineStep = 16.0f;
 constexpr float kMenuLineSize = 15.0f;
 constexpr float kMenuButtonY = 548.0f, kMenuButtonWidth = 96.0f, kMenuButtonHeight = 26.0f;
-constexpr float kMenuCaptionSize = 19.0f;
+constexpr float kMenuCaptionSize = 19.0f, kMenuCaptionInset = 8.0f, kMenuCaptionDrop = 2.0f;
 constexpr float kMenuNextX = 290.0f, kMenuPreviousX = 400.0f, kMenuCloseX = 510.0f, kMenuManualX = 620.0f;
 
 }  // namespace help_design
@@ -37,8 +37,9 @@ constexpr float kMargin = 50.0f;       // m
 constexpr float kPiece = 20.0f;        // p
 constexpr float kHeader = 80.0f;       // h: four units, so the index divider meets the bottom
 constexpr float kIndexWidth = 105.0f;  // w
-constexpr float kIndexInset = 15.0f;   // i: the index's inset, also the close button's drop
+constexpr float kIndexInset = 12.0f;   // i: the index's inset, also the close button's drop
 constexpr float kCloseX = 655.0f;      // c
+constexpr float kCloseLabelDX = -60.0f;  // the close button's caption, left of it
 constexpr int kFrameWidthUnits = 35, kFrameHeightUnits = 26, kDividerUnits = 22;
 // The backgrounds: the header H1 x h, the index w x H2 and the page A x H2.
 constexpr float kHeaderWidth = 700.0f;  // H1
@@ -51,7 +52,7 @@ constexpr float kIndexLines[7][2] = {{16, 0},   {56, 0},   {92, 112}, {150, 170}
                                      {208, 228}, {266, 286}, {336, 0}};
 constexpr float kEntryHeightOne = 24.0f, kEntryHeightTwo = 44.0f;  // e1, e2
 constexpr float kIndent = 25.0f;                                     // n
-constexpr float kIndexTextSize = 15.0f;                              // s1
+constexpr float kIndexTextSize = 14.0f;                              // s1
 // The page label and number in the header, above the previous and next buttons; page 7's labels
 // are drawn at the label size too.
 constexpr float kLabelX = 90.0f, kLabelY = 60.0f;          // Lx (= t2), Ly

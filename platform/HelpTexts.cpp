@@ -23,7 +23,7 @@ constexpr const char* kEveryRow = "Every full row scores.";
 constexpr const char* kCardMenu = "Esc: the game's menu.";
 constexpr const char* kCardLeave = "F2 leaves the table.";
 constexpr const char* kDealsItself = "A new game deals itself.";
-constexpr const char* kComputerToo = "A computer plays too.";
+constexpr const char* kComputerToo = "A computer can play too.";
 // The front end's pages:
 constexpr const char* kRowDetails = "Click a row: its details.";
 constexpr const char* kBackToMenu = "Back: to the main menu.";
@@ -107,10 +107,10 @@ const HelpTopicText kTopics[] = {
   {kTopicControls, 8, 18, 18, "Controls and keys", 4,
    {"Pick a player, a device,", "then a command, and", "press its new key.", kBackToMenu}, {0, 0}},
   {kTopicCheckers, 8, 18, 20, "Checkers", 5,
-   {"Click one of your pieces.", kComputerToo, "Lead it along its path,", "click to move. Jumps",
-    "take; kings go both ways."}, {0, 0}},
+   {"Click one of your pieces.", kComputerToo, "Lead it along its path,", "then click to move.",
+    "A man on the far row: king."}, {0, 0}},
   {kTopicDominoes, 8, 18, 20, "Dominoes", 5,
-   {"Click a tile, then play", kComputerToo, "it on an end that fits.", "D draws, P passes.",
+   {"Match tiles to the ends.", kComputerToo, "Pick a tile, click to lay.", "D draws, P passes.",
     "R: new game. Esc leaves."}, {0, 0}},
   {kTopicStatistics, 6, 18, 20, "Statistics", 3,
    {"A game's numbers by type.", kRowDetails, kBackToMenu}, {0, 0}},

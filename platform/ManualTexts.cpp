@@ -229,6 +229,8 @@ const ManualIndexEntry& ManualIndex(int entry) {
 
 const char* ManualPageLabel() { return "Page"; }
 
+const char* ManualCloseLabel() { return "Close"; }
+
 const char* ManualSecondColumn(int line) { return line >= 0 && line < 3 ? kSecondColumn[line] : ""; }
 
 const char* ManualPictureLabel(int label) { return label >= 0 && label < 3 ? kPictureLabels[label] : ""; }

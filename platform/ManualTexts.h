@@ -25,6 +25,7 @@ struct ManualIndexEntry {
 const ManualIndexEntry& ManualIndex(int entry);
 
 const char* ManualPageLabel();
+const char* ManualCloseLabel();
 // Page 7's three lines beside its lines 8 to 10, and its picture's three labels.
 const char* ManualSecondColumn(int line);
 const char* ManualPictureLabel(int label);
