@@ -40,13 +40,17 @@ int Skipped(const CPlayfield& field, int row) {
 
 SpriteInstance& CellRecord(int row, int column) { return g_cellSprites[row * kGridColumns + column]; }
 
-}  // namespace
-
-// One tile at (row, column): bound to the current kind, occupied, and continuing the tile placed
-// before it in the fill (its upper neighbour at the start of a row, else its left one; columns the
-// other way round), so the tiles join without seams.
-static void PlaceIdleTile(CGame& game, int row, int column, int byColumns) {
+// The next tile of the fill at (row, column). At the start of each row (by columns: in the top
+// row) the kind may change at random, when the random kinds are on. The tile is bound to the kind,
+// occupied, and continues the tile placed before it in the fill (its upper neighbour at the start
+// of a row, else its left one; by columns the other way round), so the tiles join without seams.
+void FillIdleTile(CGame& game, int row, int column, int byColumns) {
   CPlayfield& field = *game.playfield;
+  const int leads = byColumns ? row == 0 : column == 0;
+  const int along = byColumns ? column : row;
+  const int spread = byColumns ? 4 : 6;
+  if (game.randomTileKinds && leads && along % (GameRandom() % spread + 3) == 0)
+    game.tileKind = GameRandom() % kTileSprites;
   const int kind = std::clamp(static_cast<int>(game.tileKind), 0, kTileSprites - 1);
   SpriteInstance& cell = CellRecord(row, column);
   InitSpriteInstance(&field.TileSprites[kind], &cell);
@@ -59,6 +63,8 @@ static void PlaceIdleTile(CGame& game, int row, int column, int byColumns) {
                         : ContinuationTile(4, CellRecord(row, column - 1).frameId);
   SetSpriteInstanceFrame(&cell, variant);
 }
+
+}  // namespace
 
 void CGame::IdleFillStep() {
   if (!playfield) return;
@@ -75,9 +81,7 @@ void CGame::IdleFillStep() {
     while (g_idleStepDue && fillRow < rows) {
       while (g_idleStepDue && fillColumn < columns) {
         if (!Skipped(field, fillRow)) {
-          if (randomTileKinds && fillColumn == 0 && fillRow % (GameRandom() % 6 + 3) == 0)
-            tileKind = GameRandom() % kTileSprites;
-          PlaceIdleTile(*this, fillRow, fillColumn, 0);
+          FillIdleTile(*this, fillRow, fillColumn, 0);
           lastPlaceTime = ReadTimeStampValue();
           g_idleStepDue = 0;
         }
@@ -95,9 +99,7 @@ void CGame::IdleFillStep() {
     while (g_idleStepDue && fillColumn < columns) {
       while (g_idleStepDue && fillRow < rows) {
         if (!Skipped(field, fillRow)) {
-          if (randomTileKinds && fillRow == 0 && fillColumn % (GameRandom() % 4 + 3) == 0)
-            tileKind = GameRandom() % kTileSprites;
-          PlaceIdleTile(*this, fillRow, fillColumn, 1);
+          FillIdleTile(*this, fillRow, fillColumn, 1);
           ++placed;
           if (!wholeColumns || placed == rows) {
             lastPlaceTime = ReadTimeStampValue();

@@ -24,8 +24,19 @@ constexpr float kLabelNumberSize = 24.0f;
 constexpr int kLabelTextDX = -5, kLabelTextDY = 25;  // pixels, as the number's own offset
 constexpr int kLabelTextSize = 16;
 
-int64_t PhaseLength(int spread) {
-  return static_cast<int64_t>(GameRandom() % spread + kPhaseBase) * kPhaseTickStep;
+// One step of the phase under way: its pose; at its start its length is drawn; once it has run
+// longer than that the figure turns to the other phase.
+void RunPhase(CharacterSprite* figure, int64_t now, int32_t pose, int spread, int64_t* length) {
+  figure->sprite.finished = pose;
+  if (figure->newPhase) {
+    *length = static_cast<int64_t>(GameRandom() % spread + kPhaseBase) * kPhaseTickStep;
+    figure->newPhase = 0;
+    figure->phaseStart = now;
+  }
+  if (now - figure->phaseStart > *length) {
+    figure->idling = !figure->idling;
+    figure->newPhase = 1;
+  }
 }
 
 }  // namespace
@@ -33,30 +44,9 @@ int64_t PhaseLength(int spread) {
 void StepCharacterPhase(CharacterSprite* figure, int64_t now) {
   if (!figure) return;
   figure->phaseNow = now;
-  if (!figure->idling) {
-    figure->sprite.finished = kWalkPose;
-    if (figure->newPhase) {
-      figure->walkTime = PhaseLength(kWalkSpread);
-      figure->newPhase = 0;
-      figure->phaseStart = now;
-    }
-    if (now - figure->phaseStart > figure->walkTime) {
-      figure->idling = 1;
-      figure->newPhase = 1;
-    }
-  }
-  if (figure->idling) {
-    figure->sprite.finished = kIdlePose;
-    if (figure->newPhase) {
-      figure->idleTime = PhaseLength(kIdleSpread);
-      figure->newPhase = 0;
-      figure->phaseStart = now;
-    }
-    if (now - figure->phaseStart > figure->idleTime) {
-      figure->idling = 0;
-      figure->newPhase = 1;
-    }
-  }
+  if (!figure->idling) RunPhase(figure, now, kWalkPose, kWalkSpread, &figure->walkTime);
+  // A walk that has just ended starts its idle spell in the same step.
+  if (figure->idling) RunPhase(figure, now, kIdlePose, kIdleSpread, &figure->idleTime);
 }
 
 // Shallow copies only forget their surfaces; figures loaded from an image pack release theirs.

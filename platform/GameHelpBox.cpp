@@ -46,6 +46,21 @@ void DrawButton(CTextLayer& text, const HelpButton& button) {
 
 }  // namespace
 
+int HelpTopicForScreen(int screen) {
+  struct ScreenTopic {
+    int screen, topic;
+  };
+  static constexpr ScreenTopic kScreenTopics[] = {
+      {15, kTopicTricks},      {16, kTopicFourPiles},    {17, kTopicGolf},      {19, kTopicBlackjack},
+      {20, kTopicKlondike},    {21, kTopicCalculation},  {22, kTopicBlackHole}, {23, kTopicPyramid},
+      {24, kTopicRovirOrav},   {124, kTopicGinRummy},    {125, kTopicCustomTable}, {131, kTopicDominoes},
+      {132, kTopicCheckers},
+  };
+  for (const ScreenTopic& row : kScreenTopics)
+    if (row.screen == screen) return row.topic;
+  return -1;
+}
+
 int HelpTopicHasBox(int topic) { return FindHelpTopic(topic) != nullptr; }
 
 int HelpBoxTopic(int topic) { return HelpTopicHasBox(topic) ? topic : kGeneralHelpTopic; }

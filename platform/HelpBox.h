@@ -65,6 +65,9 @@ extern int32_t g_menuHelpPage;
 // opens, so the press that opened it never acts on a button.
 extern int32_t g_helpButtonArmed;
 
+// The topic of a game screen that asks for help with g_helpRequest (the card screens 15 to 24, 124
+// and 125, dominoes 131 and checkers 132), by its screen code; -1 (the general help) for any other.
+int HelpTopicForScreen(int screen);
 // 1 when the topic has a box of its own (1..34 but 8, 17 and 32).
 int HelpTopicHasBox(int topic);
 // The topic the help screen shows for a topic word: the topic itself when it has a box, else the

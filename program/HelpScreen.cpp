@@ -4,7 +4,7 @@
 // help opens, so a game stands still under its help and the pointer leaves no trail. A topic's box
 // leaves on a click or Escape; the general help leaves through its close button (or Escape), both
 // back to the screen that opened it. The card screens, dominoes and checkers ask for help with
-// g_helpRequest: their topic is chosen here by their screen code.
+// g_helpRequest: their topic is their game's (HelpTopicForScreen); the match's is its variant's.
 #include "Display.h"
 #include "Game.h"
 #include "GameFlow.h"
@@ -21,20 +21,7 @@
 namespace {
 
 constexpr int kEscape = 1;
-constexpr uint16_t kNothingBeneath = 0x0862;  // the stage's dark blue, when no screen opened the help
-
-// The help topic of each screen that asks for help by its request.
-struct ScreenTopic {
-  int screen;
-  int topic;
-};
-constexpr ScreenTopic kScreenTopics[] = {
-    {15, kTopicTricks},      {16, kTopicFourPiles},   {17, kTopicGolf},
-    {19, kTopicBlackjack},   {20, kTopicKlondike},    {21, kTopicCalculation},
-    {22, kTopicBlackHole},   {23, kTopicPyramid},     {24, kTopicRovirOrav},
-    {124, kTopicGinRummy},   {125, kTopicCustomTable}, {131, kTopicDominoes},
-    {kCheckersScreen, kTopicCheckers},
-};
+constexpr uint16_t kNothingBeneath = 0x0862;  // a dark blue, when no screen opened the help
 
 // The opener's last frame, at the back buffer's size; null until help first opens.
 HostSurface* g_beneath = nullptr;
@@ -50,10 +37,7 @@ int MatchHelpTopicNow() {
 }
 
 int TopicForScreen(int screen) {
-  if (screen == kMatchScreenCode) return MatchHelpTopicNow();
-  for (const ScreenTopic& row : kScreenTopics)
-    if (row.screen == screen) return row.topic;
-  return -1;
+  return screen == kMatchScreenCode ? MatchHelpTopicNow() : HelpTopicForScreen(screen);
 }
 
 void KeepBeneath() {

@@ -45,6 +45,9 @@ void FitBackdropToWell();
 int StartScreenFrame(int argument);
 // The stage's background alone, behind the high-score screens.
 void DrawPlainStage();
+// A well's floor, cell lines and rim: columns x rows cells of cellSize from (left, top), clipped to
+// the drawing rectangle.
+void DrawWellFloor(int left, int top, int columns, int rows, int cellSize);
 
 // The match screen (MatchScreen.cpp).
 //

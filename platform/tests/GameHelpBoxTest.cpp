@@ -143,6 +143,25 @@ TEST_F(HelpBoxTest, TopicsWithoutABoxDrawNothingAndGoToTheGeneralHelp) {
   EXPECT_EQ(InkIn(LineUnitsToPixels(kBoxWidthUnits) + 20, 0, 800, 600), 0);
 }
 
+TEST(HelpTopics, EveryGameScreenAndMainMenuItemReachesABox) {
+  // The card screens, dominoes and checkers: each its own game's box.
+  for (int screen : {15, 16, 17, 19, 20, 21, 22, 23, 24, 124, 125, 131, 132}) {
+    const int topic = HelpTopicForScreen(screen);
+    EXPECT_TRUE(HelpTopicHasBox(topic)) << screen;
+    for (int other : {15, 16, 17, 19, 20, 21, 22, 23, 24, 124, 125, 131, 132}) {
+      if (other == screen) continue;
+      EXPECT_NE(HelpTopicForScreen(other), topic) << screen << " and " << other;
+    }
+  }
+  EXPECT_EQ(HelpTopicForScreen(2), -1);
+  // The main menu's items: a box of their own or the general help, never a blank screen.
+  for (int topic : {-1, 0, 2, 4, 6, 8, 9}) {
+    const int shown = HelpBoxTopic(topic);
+    EXPECT_TRUE(shown == kGeneralHelpTopic || HelpTopicHasBox(shown)) << topic;
+  }
+  for (int topic : {2, 4, 6, 9}) EXPECT_TRUE(HelpTopicHasBox(topic)) << topic;
+}
+
 TEST_F(HelpBoxTest, TheGameFlowsDetailReplacesOnlyItsOwnTopicsTitleAndLines) {
   const HelpTopicText& topic = *FindHelpTopic(kTopicManyPieces);
   scene_.Clear();
