@@ -36,7 +36,7 @@ constexpr MatchVariantHelp kVariantHelp[] = {
   {17, kTopicSharedWell, {"Two seats, 48 rows.", "Long bars come often."}},
   {19, kTopicSharedWell, {"Four seats, 48 rows.", "Fast start, faster rise."}},
   {20, kTopicSharedWell, {"Two seats, no wrap.", "Both get the same pieces."}},
-  {31, kTopicSharedWell, {"You against a computer.", "It keeps one speed."}},
+  {31, kTopicVersus, {nullptr, nullptr}},
   {32, kTopicSharedWell, {"Four seats in a tower.", "Computers keep one pace."}},
   // Turn rounds.
   {21, kTopicTurnRounds, {"Bars come often; 38 rows.", nullptr}},

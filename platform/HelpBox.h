@@ -24,13 +24,13 @@ constexpr int kHelpDetailLines = 2;
 // match the topic of its variant's kind of game (MatchVariantHelp.h).
 enum HelpTopic {
   kTopicOpenMatch = 1,     // the player's own match
-  kTopicLevels = 2,        // the level games (main-menu item 11)
+  kTopicVersus = 2,        // a match against the computer (main-menu item 11)
   kTopicBlackHole = 3,
   kTopicMiniGames = 4,     // main-menu item 3
   kTopicOnePlayer = 5,     // one player, one piece
   kTopicTimeTrials = 6,    // main-menu item 0
   kTopicShowcase = 7,      // the computers play by themselves
-  kTopicCardGames = 9,     // the card-game chooser (main-menu item 4)
+  kTopicLearnToPlay = 9,   // the small panel: practice, showcase, manual (main-menu item 4)
   kTopicHelpers = 10,      // helper pieces and copies
   kTopicRovirOrav = 11,    // the falling-card poker game
   kTopicHighScores = 12,
@@ -45,7 +45,7 @@ enum HelpTopic {
   kTopicFourPiles = 22,
   kTopicBlackjack = 23,
   kTopicCustomTable = 24,
-  kTopicInfoPages = 25,
+  kTopicCardGames = 25,    // the card-game chooser
   kTopicGinRummy = 26,
   kTopicCalculation = 27,
   kTopicControls = 28,     // the controls page

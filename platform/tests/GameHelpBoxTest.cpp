@@ -336,12 +336,12 @@ TEST_F(HelpBoxTest, TheFirstCallAfterConstructionResetsBothPages) {
   game().helpPagesReset = 1;
   g_helpPage = 2;
   g_menuHelpPage = 3;
-  game().DrawHelpBox(kTopicLevels);
+  game().DrawHelpBox(kTopicVersus);
   EXPECT_EQ(g_helpPage, 0);
   EXPECT_EQ(g_menuHelpPage, 0);
   EXPECT_EQ(game().helpPagesReset, 0);
   g_helpPage = 2;
-  game().DrawHelpBox(kTopicLevels);
+  game().DrawHelpBox(kTopicVersus);
   EXPECT_EQ(g_helpPage, 2);
 }
 

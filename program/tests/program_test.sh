@@ -22,7 +22,7 @@
 #   program_test.sh PROGRAM GAME_FOLDER pace          an idle game tops out after the same game time
 #                                                      in a window whose frames wait for no display
 #                                                      as headless at 60 frames a second
-#   program_test.sh PROGRAM GAME_FOLDER help          F1 opens the match's help, Escape closes it;
+#   program_test.sh PROGRAM GAME_FOLDER help          F1 opens the match's help, a click closes it;
 #                                                      the game menu's help and its Manual button,
 #                                                      the manual's pages and Escape; F5 from play;
 #                                                      the match plays on after each
@@ -193,8 +193,8 @@ EOF
     cat > "$work/help.script" <<'EOF'
 frame 20 key down 59
 frame 21 key up 59
-frame 40 key down 1
-frame 41 key up 1
+frame 40 mouse button 0 down
+frame 41 mouse button 0 up
 frame 60 key down 1
 frame 61 key up 1
 frame 70 mouse at 100 225
