@@ -187,9 +187,10 @@ class CCardTable {
   // The animations (TableAnimation.cpp), one frame each. A left click makes them faster, a right
   // click slower. The deal gives each live pile its deal count from the stock through the first work
   // pile: 1 while dealing, 0 once every pile holds its deal count or the stock is empty and nothing
-  // is in flight. The gathering flies the top cards of the other piles (those holding a card of
-  // `rank`, 0 any, 1 or 14 the ace; in mode 1 not the kept-out piles) to pile `target`: 1 while
-  // gathering, 0 when none is left, or at once for a target outside the live piles.
+  // is in flight. The gathering flies cards of the other piles one at a time to pile `target`: with
+  // `rank` 0 their top cards, else every card of that rank (1 or 14 the ace), the topmost first,
+  // the cards above it closing up; in mode 1 the kept-out piles keep theirs. 1 while gathering, 0
+  // when no card is left to gather, or at once for a target outside the live piles.
   int AnimateInitialDeal();
   int AnimateGatherToPile(int target, int rank, int mode);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ExactFile.h"
@@ -214,6 +215,9 @@ int ReadTableLayoutFile(const char* path, TableLayout* layout) {
 int WriteTableLayoutFile(const char* path, const TableLayout& layout) {
   std::vector<uint8_t> bytes(kTableLayoutBytes);
   EncodeTableLayout(layout, bytes.data());
+  // The layouts' folder is made on the first save.
+  const char* slash = path ? std::strrchr(path, '/') : nullptr;
+  if (slash && slash != path) HostMakeFolder(std::string(path, slash).c_str());
   if (path && HostWriteFileReplacing(path, bytes.data(), kTableLayoutBytes)) return 1;
   WriteLog("table layout %s: could not be written", path ? path : "(none)");
   return 0;

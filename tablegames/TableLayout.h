@@ -172,8 +172,8 @@ int ValidateTableLayout(const TableLayout& layout, char* reason, size_t size);
 // Reads a layout file, read-only: 1 and `layout` replaced when the file is exactly 527,096 bytes and
 // valid (its texts cut to their fields); otherwise 0, logged, and `layout` left as it was.
 int ReadTableLayoutFile(const char* path, TableLayout* layout);
-// Writes the layout through a temporary file renamed over `path`: 1, or 0 (logged) with the old file
-// left whole.
+// Writes the layout through a temporary file renamed over `path`, making the folder the file stands
+// in when it is missing: 1, or 0 (logged) with the old file left whole.
 int WriteTableLayoutFile(const char* path, const TableLayout& layout);
 
 // A table name from which file names are built: not empty, and with no '/', '\' or "..", so a name

@@ -147,12 +147,18 @@ TEST(TableLayout, AWrittenFileReadsBackTheSameLayout) {
   layout->piles[1].fanDy = 24;
   std::strcpy(layout->piles[1].text, "Build down by alternate colours.");
   layout->rules[1].words[kRuleSuit] = 2;
-  const std::string path = folder.Path("plain.vtl");
+  const std::string path = folder.Path("tables/plain.vtl");
   ASSERT_EQ(WriteTableLayoutFile(path.c_str(), *layout), 1);
   EXPECT_EQ(ReadBytes(path), Encoded(*layout));
   auto read = std::make_unique<TableLayout>();
   ASSERT_EQ(ReadTableLayoutFile(path.c_str(), read.get()), 1);
   EXPECT_EQ(Encoded(*read), Encoded(*layout));
+  // A failed write says so and leaves the old file whole.
+  BlockReplacingWrite(path);
+  layout->decks = 2;
+  EXPECT_EQ(WriteTableLayoutFile(path.c_str(), *layout), 0);
+  EXPECT_EQ(ReadTableLayoutFile(path.c_str(), read.get()), 1);
+  EXPECT_EQ(read->decks, 1);
 }
 
 TEST(TableLayout, RefusedFilesLeaveTheLayoutInMemoryAsItWas) {
