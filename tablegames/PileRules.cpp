@@ -1,7 +1,7 @@
 // The rules of the custom tables: which runs may leave a pile, which cards a pile takes, and the
 // closing of gaps between normal piles.
 //
-// Where the written rules leave a hole, the choice made is the one a card player expects; each is
+// Where the rules leave a case open, the choice made is the one a card player expects; each is
 // named where it is made and has its own row in the tests.
 #include <algorithm>
 #include <cstdint>

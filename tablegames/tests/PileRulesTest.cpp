@@ -1,6 +1,6 @@
 // The pile rules as tables of cases: which carried cards a pile takes (CanDropOn), which runs may be
-// lifted (CanMoveRun), and the closing of gaps. Rows marked "ruling" fill a hole the written rules
-// leave; the choice is said beside them.
+// lifted (CanMoveRun), and the closing of gaps. Rows marked "ruling" settle a case the rules leave
+// open; the choice is said beside them.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct PileSpec {
+struct PileDeal {
   int dealCount;
   int type = kPileNormal;
   int faceUpCount = -1;
@@ -18,7 +18,7 @@ struct PileSpec {
 struct DealCase {
   const char* name;
   int mode;
-  std::vector<PileSpec> piles;
+  std::vector<PileDeal> piles;
   std::vector<int> counts;    // cards on each pile afterwards
   std::vector<int> faceDown;  // of them face down
   int decks = 1;
@@ -67,9 +67,9 @@ TEST_F(TableSetupTest, TheDealCases) {
   for (const DealCase& c : cases) {
     ClearLayout(layout());
     layout().decks = c.decks;
-    for (const PileSpec& spec : c.piles) {
-      const int i = AddPile(layout(), 100 * layout().pileCount, 50, spec.dealCount, spec.type);
-      layout().piles[i].faceUpCount = spec.faceUpCount;
+    for (const PileDeal& pile : c.piles) {
+      const int i = AddPile(layout(), 100 * layout().pileCount, 50, pile.dealCount, pile.type);
+      layout().piles[i].faceUpCount = pile.faceUpCount;
     }
     table().SetupFromLayout(c.mode);
     EXPECT_EQ(table().shoeSize, c.shoeSize) << c.name;
