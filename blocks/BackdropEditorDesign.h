@@ -68,6 +68,7 @@ constexpr float kListButtonX[2] = {145.0f, 220.0f};
 constexpr float kListNextX = 80.0f, kListPreviousX = 45.0f, kListSaveX = 40.0f, kListCloseX = 105.0f;
 constexpr float kListOpenX = 550.0f, kListOpenY = 10.0f;     // where opening puts it
 constexpr float kListFoldX = 540.0f, kListFoldY = 550.0f;    // where folding puts it
+constexpr float kStatusInset = 10.0f, kStatusDetailY = 22.0f, kStatusDetailSize = 12.0f;  // a save's outcome
 constexpr int kShiftStep = 10;          // more per click while a Shift key is down (list and pages 1, 2)
 constexpr int kPanelShiftStep = 9;      // the panel's speeds and rates: 10 in all
 

@@ -2,6 +2,8 @@
 // placement values each, the page rows, the save row and the close row; it folds into one row.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "BackdropEditor.h"
 #include "BackdropEditorDesign.h"
@@ -55,6 +57,27 @@ void DrawColumnTexts(CGame& game, const RowStack& stack, float top, int slot, in
   }
 }
 
+// The last save's outcome on a box of its own under the list: "Saved to ..." or "Not saved", and
+// then why, broken into lines.
+void DrawSaveStatus(CGame& game, const RowStack& stack) {
+  const PanelRect box{Scaled(stack.x), Scaled(stack.top), Scaled(kRowWidth), Scaled(kSlotRowHeight)};
+  DrawPanelBackground(&game.panelSprite, box);
+  game.panels[kPanelBackdropEditor].DrawBox(box.x, box.y, kBoxUnits, kSlotRowUnits);
+  char headline[sizeof g_saveStatus];
+  std::snprintf(headline, sizeof headline, "%s", g_saveStatus);
+  const char* detail = "";
+  if (char* colon = std::strstr(headline, ": ")) {
+    *colon = 0;
+    detail = colon + 2;
+  }
+  CTextLayer& text = game.textLayers[kTextMain];
+  const int x = Scaled(stack.x + kStatusInset);
+  text.DrawText(headline, x, Scaled(stack.top + kRowTextY), Scaled(kRowTextSize), kTextStyleStandard,
+                g_saveFailed ? kTextColourFailure : kTextColourNormal, 0);
+  text.DrawTextBox(detail, x, Scaled(stack.top + kStatusDetailY), Scaled(kStatusDetailSize),
+                   Scaled(kRowWidth - 2 * kStatusInset), 0);
+}
+
 }  // namespace
 
 void RunSlotList(CGame& game) {
@@ -106,9 +129,6 @@ void RunSlotList(CGame& game) {
     g_slotListDragState = 0;
     g_saveStatus[0] = 0;
   }
-  if (!folded && g_saveStatus[0])
-    game.textLayers[kTextMain].DrawText(g_saveStatus, Scaled(stack.x), Scaled(stack.top + kRowTextY),
-                                        Scaled(kRowTextSize), kTextStyleStandard,
-                                        g_saveFailed ? kTextColourFailure : kTextColourNormal, 0);
+  if (!folded && g_saveStatus[0]) DrawSaveStatus(game, stack);
   DragRows(stack, &g_slotListX, &g_slotListY, &g_slotListGrabX, &g_slotListGrabY, &g_slotListDragState);
 }
