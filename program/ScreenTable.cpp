@@ -1,3 +1,4 @@
+#include "FrameStep.h"
 #include "GameFlow.h"
 #include "Program.h"
 
@@ -16,6 +17,7 @@ const ScreenEntry kScreens[] = {
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
     {20, kScreenCard, KlondikeScreenFrame, kMatchScreenCode},  // Klondike
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
+    {kBackdropEditorScreen, kScreenPage, BackdropEditorFrame, kBackdropEditorScreen},  // the backdrop editor
 };
 
 }  // namespace
