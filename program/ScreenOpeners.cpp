@@ -1,5 +1,6 @@
 #include <string>
 
+#include "FrameStep.h"
 #include "GameFlow.h"
 #include "Program.h"
 
@@ -25,6 +26,7 @@ const ScreenOpener kOpeners[] = {
     {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
     {kHelpScreen, OpenHelpScreen},  // the general help, as the main menu's help item opens it
+    {kBackdropEditorScreen, OpenBackdropEditorScreen},  // the backdrop editor, as the settings page opens it
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "FrameStep.h"
 #include "GameFlow.h"
 #include "Program.h"
 
@@ -18,6 +19,7 @@ const ScreenEntry kScreens[] = {
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
     // The help box over the screen that opened it, which its close returns to.
     {kHelpScreen, kScreenPage, HelpScreenFrame, kMatchScreenCode},
+    {kBackdropEditorScreen, kScreenPage, BackdropEditorFrame, kBackdropEditorScreen},  // the backdrop editor
 };
 
 }  // namespace

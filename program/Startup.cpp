@@ -72,11 +72,6 @@ int BackdropModeOf(CBackdrop* backdrop) { return backdrop ? backdrop->mode : 0; 
 void SetBackdropFirstLayerY(CBackdrop* backdrop, int y) {
   if (backdrop) backdrop->layerY[0] = y;
 }
-void RebuildBackdrop(CBackdrop* backdrop) {
-  if (!backdrop) return;
-  backdrop->Release(0, -1);
-  backdrop->Build(-1, 0, -1);
-}
 void ScrollBackdropWithWell(int direction, int pixels) {
   if (g_backdrop) g_backdrop->ScrollWithWell(direction, pixels);
 }
@@ -236,6 +231,7 @@ int StartupGame(const ProgramOptions& options) {
   services.spaceAsClick = GameSpaceAsClick;
   services.updatePointer = GameUpdatePointer;
   services.screenRequest = ServeScreenRequest;
+  services.nextScreen = ServeScreenCommand;
   services.updateSounds = UpdateCueSounds;
   services.updateMusic = UpdateCueMusic;
   services.helpOpened = HelpOpened;
