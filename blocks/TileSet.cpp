@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Blitters.h"
+#include "CharacterSprite.h"
 #include "Display.h"
 #include "GameFlow.h"
 #include "HostBlit.h"
@@ -47,9 +48,6 @@ constexpr PoseJoin kWalkJoins[] = {{0, 0}, {15, 0}, {30, 0}, {21, 0}, {12, 1},
                                    {3, 1}, {18, 1}, {33, 1}, {24, 2}, {6, 2}};
 constexpr PoseJoin kIdleJoins[] = {{0, 3}, {12, 3}, {24, 3}, {3, 4}, {15, 4}, {27, 4},
                                    {6, 5}, {18, 5}, {30, 5}, {9, 6}, {21, 6}, {33, 6}};
-constexpr int kWalkPose = 7;
-constexpr int kIdlePose = 6;
-
 // Where the 180-degree turn of a frame is placed so the piece lands on rotation r + 2's cells: the
 // turn of the whole frame about its middle, moved onto the type's own turning centre.
 void HalfTurnOffset(int type, int cell, int* x, int* y) {
@@ -344,6 +342,8 @@ int CPlayfield::LoadTileSet(int randomPerType) {
 int CPlayfield::FreeTileSet() {
   for (Sprite& sprite : CharacterSprites) ReleaseSprite(&sprite);
   for (Sprite& sprite : TileSprites) ReleaseSprite(&sprite);
+  // The game object's figures are copies of the characters just released: they are built again.
+  g_panelTileSet = -1;
   return 1;
 }
 

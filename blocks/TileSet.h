@@ -46,5 +46,8 @@ extern const int g_tileAnimations[4][kTileSequenceLength];
 // The seven pictures of an image pack (CRecordFile::ReadImagePack), kept between
 // LoadCharacterSprite calls of load modes 3 and 0.
 extern BitmapFile g_packBitmaps[kPieceTypes];
-// The tile set the game object last built its character panel for; -1 asks for a rebuild.
+// The tile set the game object last built its character figures for (CGame::BuildCharacterSprites,
+// also known as the character tile set); every LoadTileSet and FreeTileSet sets -1, since the
+// figures are copies of the characters they release, and the figures are built again before they
+// next draw.
 extern int32_t g_panelTileSet;

@@ -28,10 +28,17 @@ void OnPieceModeOptionChanged(int value) {
   g_frontEndNotices.lastPieceMode = value;
 }
 
+namespace {
+void (*g_pageTextDrawer)(int value) = nullptr;
+}  // namespace
+
 void PageTextHook(int value) {
   ++g_frontEndNotices.pageTextCalls;
   g_frontEndNotices.lastPageText = value;
+  if (g_pageTextDrawer) g_pageTextDrawer(value);
 }
+
+void SetPageTextDrawer(void (*drawer)(int value)) { g_pageTextDrawer = drawer; }
 
 void OnListButtonHeld() { ++g_frontEndNotices.listButtonHolds; }
 

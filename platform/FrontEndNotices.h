@@ -40,7 +40,10 @@ void OnHumanSeatsClamped();
 void OnCpuSeatsClamped();
 void OnBoardHeightChanged(int value);
 void OnPieceModeOptionChanged(int value);
+// The information page, the time-trial chooser and the manual's page 7 call it once a frame; what
+// it draws for the value is the drawer's that the game flow installs (none: nothing).
 void PageTextHook(int value);
+void SetPageTextDrawer(void (*drawer)(int value));
 void OnListButtonHeld();
 void ReleasePlayfieldTrack(int track, int release);
 void OnMainMenuItemsChanged();

@@ -17,8 +17,10 @@
 
 #include <cstdint>
 
+#include "CharacterSprite.h"
 #include "GamePanels.h"
 #include "GamePointer.h"
+#include "HelpBox.h"
 #include "HostSurface.h"
 #include "LineLayout.h"
 #include "RecordFile.h"
@@ -31,7 +33,7 @@
 class CPiece;
 class CBackdrop;
 class CPlayfield;
-struct CharacterSprite;
+struct HelpTopicText;
 
 constexpr int kGameStackSprites = 50;
 constexpr int kGameCharacterSprites = 7;
@@ -73,6 +75,13 @@ enum GamePanel {
 // The text layers by use.
 enum GameTextLayer { kTextMain = 0, kTextSecond = 1, kTextThird = 2, kTextCaption = 3 };
 
+// The draggable number label's switch: 1 shows the wider box with a line of text under the number.
+extern int32_t g_labelShowsText;
+// The idle board animation: a placement is due (1), and the clear's stage (0 waiting, 1 clearing,
+// 2 every cell gone).
+extern int32_t g_idleStepDue;
+extern int32_t g_idleClearing;
+
 // The statistics buffers of one group, and the four records staged for the next insertion.
 struct StatsBufferGroup {
   StatsRecord shortList[20];
@@ -101,8 +110,8 @@ class CGame {
   // Clicks, the lens size and zoom, the arrow keys (not while the screen code is 1), the pointer
   // sprite and box, and the lens drawn on top of the frame. After the screen has drawn.
   void UpdatePointer();
-  // Every UI picture, the panels' line records and the text layers' glyphs; the result of
-  // BuildCharacterSprites(0).
+  // Every UI picture, the panels' line records and the text layers' glyphs; 1. The character
+  // figures come from the tile set, which loads later: the start-up builds them after it.
   int LoadUiGraphics();
   // The panel and frame sprites, the line-piece sprites, the panels' records, the text layers'
   // rendered slots and the character sprites.
@@ -110,9 +119,52 @@ class CGame {
   // The pointer, the lens's pictures, the button sprites and the lens's surfaces; 1.
   int ReleasePointerSurfaces();
 
-  // The character panels (their own file): the seven figures from the current tile set.
+  // --- The character panels and the idle well (GameCharacters.cpp; the routines that read the
+  // playfield's tile set and grid are the falling-block game's, blocks/GameCharacterPanel.cpp and
+  // blocks/GameIdleBoard.cpp).
+
+  // The seven figures from the playfield's tile set: load 0 makes each a shallow copy of the
+  // playfield's character of that type, any other load reads them from the set's image pack. Each
+  // starts walking; the tile set is remembered (g_panelTileSet) and the figures are placed at their
+  // panel places. 1.
   int BuildCharacterSprites(int load);
   int ReleaseCharacterSprites();
+  // The figure of piece type `type` (clamped to 0..6) at x, y, walking and idling, drawn stretched
+  // to 6 x 5 units of `unit` pixels, colour-keyed. The figures are rebuilt first whenever the
+  // playfield's tile set was loaded or freed since they were built. 1.
+  int AnimateCharacterSprite(int type, int x, int y, int unit);
+  // A player's statistics with the figure of the playfield's current piece type: the score and the
+  // rows, then the figure, walking and idling and stepping its animation on the panel's timer. 1.
+  int DrawCharacterPanel(StatsRecord record);
+  // The layout aid while labelEnabled: a number the pointer drags with the left button.
+  void DrawDraggableNumber();
+  // One step of the idle well's fill: at most one tile (fill orders 0 and 1) or one column (2).
+  void IdleFillStep();
+  // One frame of the idle well: the fill, the wait, the clear with particle effects, and the
+  // restart; mode 0 also draws the backdrop behind the well, every mode draws the well. Modes 1 to 3
+  // clear at once with other explosions.
+  void IdleBoardAnimation(int mode);
+
+  // --- The help box (GameHelpBox.cpp; HelpBox.h) and the manual (GameManual.cpp).
+
+  // One frame of the help of `topic`: a topic's box, or kGeneralHelpTopic's pages and buttons; a
+  // topic without a box draws nothing. 1.
+  int DrawHelpBox(int topic);
+  // The general help closes as its close button closes it; menuSet 1 for the second set.
+  void CloseGeneralHelp(int menuSet);
+  // The manual opens on page 1: its frame starts growing and its index is drawn.
+  void OpenManual();
+  // The manual's operations take one ignored argument (callers pass -1) and return 1: the frame's
+  // six lines; one frame of the open manual (backgrounds, index and page, counter, buttons, lines,
+  // clicks); one frame of the draw-out; the index and the shown page; the per-frame driver, which
+  // the frame loop calls while manualOpen is 1.
+  int SetManualLayout(int unused);
+  int DrawManualFrame(int unused);
+  int CloseManualLayout(int unused);
+  int DrawManualPage(int unused);
+  int ManualFrame(int unused);
+  // 1 once the manual's frame stands (its bottom line is done).
+  int ManualStands() const;
 
   // --- The shared frames and panels (GameDialogFrames.cpp, GameScorePanel.cpp, GameMenuPanels.cpp,
   // GameScoreRows.cpp). Each draws with the panel kit (PanelKit.h) into the back buffer and is
@@ -294,8 +346,8 @@ class CGame {
   // The manual.
   int32_t manualOpen = 0;
   int32_t manualClosing = 0;
-  int32_t manualPage = 0;
-  int32_t manualShownPage = 0;
+  int32_t manualPage = 1;
+  int32_t manualShownPage = 1;
   int32_t manualRedrawOnChange = 1;
   int32_t manualPageDrawn = 0;
   int32_t lensCopyMode = 0;  // 1: the lens lightens the darkest pixels it copies
@@ -316,7 +368,8 @@ class CGame {
   Sprite buttonSpriteA = {}, buttonSpriteB = {};            // 35 x 30, two frames each
   Sprite smallButtonSpriteA = {}, smallButtonSpriteB = {};  // 14 x 12, two frames each
   Sprite buttonSpriteC = {}, buttonSpriteD = {};            // 35 x 30, two frames each
-  CharacterSprite* characterSprites = nullptr;  // the seven figures of the character panels; not owned
+  CharacterSprite characterSprites[kGameCharacterSprites];  // the figures of the character panels
+  float characterPanelTimer = 0.0f;  // the panel figure's animation step, in seconds
   SpriteInstance buttons[kGameButtons] = {};
   CLineLayout panels[kGamePanels];
   CRecordFile recordFile;
@@ -348,6 +401,7 @@ class CGame {
   // The highlighted score-table row's pulse: its alpha, swinging between kPulseLow and kPulseHigh.
   float rowPulseLevel = 255.0f;
   int32_t rowPulseRising = 0;
+  HelpWords helpWords = {nullptr, nullptr};  // the start-up points them at the main playfield's words
 
  private:
   void DrawLensFrame();
@@ -358,5 +412,13 @@ class CGame {
   int RunQuestion(CLineLayout& layout);
   int RunColumnMenu(int mode);
   int RunOptionsMenu();
+  // The help box's and the manual's own steps.
+  void DrawHelpFrame(int x, int y, int widthUnits, int heightUnits);
+  void DrawTopicBox(const HelpTopicText& topic);
+  void RunGeneralHelpPages();
+  void RunMenuHelpPages();
+  void ActOnHelpButton(int caption, int32_t* page, int menuSet);
+  void PlaceManualButtons();
+  void BeginManualClose();
   HostSurface* lensFrameScratch_ = nullptr;  // the frame's translucent layer is stretched here first
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Display.h"
+#include "HelpBox.h"
 #include "HostClock.h"
 #include "Log.h"
 #include "ScreenRequests.h"
@@ -14,6 +15,8 @@ int32_t g_smallGraphics = 0;
 int32_t g_clickLatch = 0;
 int32_t g_nextScreen = -1;
 int32_t g_helpRequest = 0;
+int32_t g_helpTopic = -1;
+int32_t g_helpReturnScreen = 1;
 int32_t g_editorRequest = 0;
 int32_t g_clickFlag = 0;
 int32_t g_quitRequested = 0;
@@ -66,9 +69,26 @@ int CallArgument(const ScreenEntry& entry) {
   return 0;
 }
 
+// A screen routine opened the help screen (by the request or by its code): it is the screen the
+// help goes back to, and the help's buttons wait for the press that opened it to end.
+void NoteHelpOpened(const ScreenEntry& entry) {
+  if (entry.code == kHelpScreen) return;
+  const int byRequest = g_helpRequest == 1;
+  if (!byRequest && *g_screenMode != kHelpScreen) return;
+  g_helpReturnScreen = entry.code;
+  g_helpButtonArmed = 0;
+  if (g_services.helpOpened) g_services.helpOpened(entry.code, byRequest);
+}
+
 }  // namespace
 
 int32_t* g_screenMode = &g_ownScreenMode;
+
+int HelpReturnScreen() {
+  if (g_helpReturnScreen != kHelpScreen && FindScreen(g_helpReturnScreen)) return g_helpReturnScreen;
+  if (FindScreen(kMainMenuScreen)) return kMainMenuScreen;
+  return 1;
+}
 
 void SetScreenTable(const ScreenEntry* entries, int count) {
   g_screens = entries;
@@ -147,6 +167,7 @@ void DispatchScreen() {
       case kScreenPage:
         break;
     }
+    NoteHelpOpened(*entry);
   }
   if (LoopServesCommand(g_nextScreen)) {
     const int command = g_nextScreen;
@@ -163,6 +184,7 @@ void RunFrame() {
   if (g_services.readDevices) g_services.readDevices();
   if (g_services.spaceAsClick) g_services.spaceAsClick();
   DispatchScreen();
+  if (g_services.overlay) g_services.overlay();
   if (g_services.updatePointer) g_services.updatePointer();
   if (g_clickFlag) {
     g_clickLatch = 1;

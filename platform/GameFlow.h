@@ -16,6 +16,10 @@ extern int32_t g_smallGraphics; // 1: the small tiles and figures of the 640 x 4
 extern int32_t g_clickLatch;    // 1 while a click waits for a screen; the taker writes 0
 extern int32_t g_nextScreen;    // a screen command for the game flow; -1 when none waits
 extern int32_t g_helpRequest;   // 1: open the help box at the next dispatch (dropped while none is served)
+extern int32_t g_helpTopic;     // the help screen's topic; -1 the general help
+// The screen that opened the help screen (the one whose routine raised g_helpRequest or wrote
+// screen code 11); the help screen goes back to it.
+extern int32_t g_helpReturnScreen;
 extern int32_t g_editorRequest; // set by the backdrop editor's slot panel
 extern int32_t g_clickFlag;     // a new button press reported by the pointer, for the loop only
 extern int32_t g_quitRequested; // the loop ends after the current frame
@@ -52,14 +56,24 @@ struct FrameServices {
   // The screen request (ScreenRequests.h) a screen left this frame, taken after its routine
   // returned; while the hook is not set the request waits.
   void (*screenRequest)(int code, int variant);
+  // The help screen opens from the screen `opener`, whose routine has just drawn its last frame:
+  // byRequest 1 when it raised g_helpRequest (its topic is the game flow's to choose), 0 when it
+  // wrote screen code 11 itself with its topic in g_helpTopic.
+  void (*helpOpened)(int opener, int byRequest);
+  // After the screen routine, before the pointer: what stands over every screen (the manual).
+  void (*overlay)();
 };
 
 void SetScreenTable(const ScreenEntry* entries, int count);
 void SetFrameServices(const FrameServices& services);
 const ScreenEntry* FindScreen(int code);
 
-// The help box's screen code, opened by g_helpRequest.
+// The help box's screen code, opened by g_helpRequest; the main menu's.
 constexpr int kHelpScreen = 11;
+constexpr int kMainMenuScreen = 2;
+// Where the help screen goes when it closes: the screen that opened it while that screen is served
+// (and is not the help screen itself), else the main menu when it is served, else the match (1).
+int HelpReturnScreen();
 
 // Measures the interval since the previous frame, clamped to 1..100 ms, into g_frameRate. A frame
 // shorter than 1 ms (50 ms while g_displaySuspended) first sleeps out the rest, so one second of

@@ -170,7 +170,7 @@ int CGame::LoadUiGraphics() {
     layer.LoadGlyphs();
     layer.BuildGlyphs();
   }
-  return BuildCharacterSprites(0);
+  return 1;
 }
 
 void CGame::ReleaseUiSurfaces() {

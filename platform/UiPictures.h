@@ -29,7 +29,7 @@ constexpr UiSheet kLensFrameSheet{"gfx/lensframe.bmp", 172, 172, 2, 2};
 constexpr UiSheet kLinePieceSheet{"gfx/linepieces.bmp", 20, 20, 2, 1};
 // One column: rows 0-3 the row button, 4-7 the left arrow, 8-11 the right arrow.
 constexpr UiSheet kRowButtonSheet{"gfx/rowbuttons.bmp", 20, 18, 1, 12};
-// One column: two rows each for the buttons A (confirm), B (close), C (help) and D (back).
+// One column: two rows each for the buttons A (confirm), B (close), C (next) and D (back).
 constexpr UiSheet kButtonSheet{"gfx/buttons.bmp", 35, 30, 1, 8};
 // One column: rows 0-1 the small up button, 2-3 the small down button.
 constexpr UiSheet kSmallButtonSheet{"gfx/smallbuttons.bmp", 14, 12, 1, 4};

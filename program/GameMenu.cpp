@@ -20,6 +20,7 @@ enum MenuSource {
 };
 
 constexpr int kEscape = 1;
+constexpr int kF1 = 59;
 constexpr int kLeftCtrl = 29, kRightCtrl = 157;
 constexpr int kMenuMode = 4;  // the game menu with its shortcut column
 constexpr int kMenuLayout = 4;
@@ -38,6 +39,7 @@ void OpenGameMenu();
 void NewGame();
 void ShowOptionsPage();
 void AskQuit();
+void ShowHelp();
 void BackToGame();
 void Quit();
 
@@ -58,7 +60,7 @@ const MenuResult kMenuResults[] = {
     {kFromGameMenu, 4, 66, 0, ShowOptionsPage, "Options (F8): the options page"},
     {kFromGameMenu, 5, 65, 0, nullptr, "Controls & keys (F7): the controls page"},
     {kFromGameMenu, 6, 64, 0, nullptr, "High scores (F6): the high-score tables"},
-    {kFromGameMenu, 7, 63, 0, nullptr, "Help & manual (F5): the help box"},
+    {kFromGameMenu, 7, 63, 0, ShowHelp, "Help & manual (F5): the help box, with the way to the manual"},
     {kFromGameMenu, 8, 67, 0, nullptr, "Main menu (F9): the main menu"},
     {kFromGameMenu, 9, 16, 1, AskQuit, "Quit (Ctrl+Q): the quit question"},
     {kFromGameMenu, 0, kEscape, 0, BackToGame, "Back to game (Esc): the match goes on"},
@@ -112,9 +114,12 @@ void StandStill() {
   g_pause.paused = 1;
 }
 
-// The pause ends once nothing of it is up any more.
+// The pause ends once nothing of it is up any more: the menu, the question, the help screen (the
+// screen code is another) and the manual.
 void EndPauseWhenClosed() {
-  if (!g_pause.paused || Game().inGameMenuOpen != 0 || g_pause.question != 0 || *g_screenMode != kMatchScreenCode)
+  const CGame& game = Game();
+  if (!g_pause.paused || game.inGameMenuOpen != 0 || g_pause.question != 0 || game.manualOpen != 0 ||
+      *g_screenMode != kMatchScreenCode)
     return;
   g_pause.paused = 0;
   WriteLog("menu: the match plays on");
@@ -127,6 +132,26 @@ void OpenGameMenu() {
   game.inGameMenuOpen = 1;
   game.SetMenuLayout(kMenuLayout);
   game.withheldMenuResults = WithheldResults();
+}
+
+// The menu's lines all done, so that it stands whole at once.
+void StandMenuWhole() {
+  CLineLayout& menu = Game().panels[kPanelModalMenu];
+  for (int k = 0; k < menu.lineCount && k < kLayoutLineCount; ++k)
+    if (menu.lines[k]) menu.lines[k]->done = 1;
+}
+
+// The general help's short pages over the game menu, from which its Manual button opens the
+// manual. From play (the F5 key) the menu opens whole first, so that it stands under the help as
+// when it was chosen there; the help's close takes the menu away and the match plays on.
+void ShowHelp() {
+  CGame& game = Game();
+  if (game.inGameMenuOpen != 1) {
+    OpenGameMenu();
+    StandMenuWhole();
+  }
+  g_helpTopic = -1;
+  *g_screenMode = kHelpScreen;
 }
 
 void NewGame() {
@@ -171,6 +196,10 @@ int TakeMatchKeys() {
   if (TakeKey(kEscape, 0)) {
     WriteLog("menu: the game menu opens");
     OpenGameMenu();
+  } else if (TakeKey(kF1, 0)) {
+    WriteLog("menu: the game's help opens");
+    StandStill();
+    OpenMatchHelp();
   } else {
     const int code = ShortcutResult(kFromGameMenu, 1);
     if (code != 1) Act(kFromGameMenu, code);

@@ -47,6 +47,9 @@ void RebuildBackdrop(CBackdrop* backdrop);
 int StartScreenFrame(int argument);
 // The stage's background alone, behind the high-score screens.
 void DrawPlainStage();
+// A well's floor, cell lines and rim: columns x rows cells of cellSize from (left, top), clipped to
+// the drawing rectangle.
+void DrawWellFloor(int left, int top, int columns, int rows, int cellSize);
 
 // The match screen (MatchScreen.cpp).
 //
@@ -98,6 +101,22 @@ constexpr int kOptionsPageScreen = 41;
 void OpenOptionsPage();
 int OptionsPageFrame(int argument);
 void LogOptions();
+
+// The help screen (HelpScreen.cpp): screen code 11, the help box over the last frame of the screen
+// that opened it, which it returns to. The card screens, dominoes and checkers get the topic of
+// their game; the match the topic of its variant's kind of game with the variant's own lines.
+void OpenHelpScreen();  // --screen 11: the general help, going back to the match
+int HelpScreenFrame(int argument);
+// FrameServices::helpOpened: keeps the opener's frame and, for a help request, chooses its topic.
+void HelpOpened(int opener, int byRequest);
+// F1 in the match: the help of the game being played.
+void OpenMatchHelp();
+// FrameServices::overlay: the manual over whatever screen is up, while it is open.
+void DrawManualOverScreen();
+void ReleaseHelpScreen();
+// The drawer behind PageTextHook (ManualPicture.cpp): for the value 1 the picture of the manual's
+// page about rows; other values draw nothing.
+void DrawPageHookPicture(int value);
 
 // The checkers screen (CheckersScreen.cpp). The game flow gives checkers screen code 132. Its
 // opener sets the game up (one computer player, the classic set-up on the 8 x 8 board) and starts

@@ -17,6 +17,8 @@ const ScreenEntry kScreens[] = {
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
     {20, kScreenCard, KlondikeScreenFrame, kMatchScreenCode},  // Klondike
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
+    // The help box over the screen that opened it, which its close returns to.
+    {kHelpScreen, kScreenPage, HelpScreenFrame, kMatchScreenCode},
     {kBackdropEditorScreen, kScreenPage, BackdropEditorFrame, kBackdropEditorScreen},  // the backdrop editor
 };
 

@@ -29,17 +29,8 @@ void FillClipped(int left, int top, int right, int bottom, uint16_t colour) {
 // The well's floor with faint cell lines and a rim on its sides and bottom, where the scrolled
 // view puts it.
 void DrawWellOutline(const CPlayfield& playfield) {
-  const int cell = std::max(playfield.CellSize, 1);
   const HostRect well = WellScreenRect(playfield);
-  const int left = well.left, top = well.top, right = well.right, bottom = well.bottom;
-  FillClipped(left, top, right, bottom, kWellFloor);
-  for (int column = 1; column < playfield.Columns; ++column)
-    FillClipped(left + column * cell, top, left + column * cell + 1, bottom, kWellLine);
-  for (int row = 1; row < playfield.Rows; ++row)
-    FillClipped(left, top + row * cell, right, top + row * cell + 1, kWellLine);
-  FillClipped(left - kRimWidth, top, left, bottom + kRimWidth, kWellRim);
-  FillClipped(right, top, right + kRimWidth, bottom + kRimWidth, kWellRimShade);
-  FillClipped(left, bottom, right, bottom + kRimWidth, kWellRimShade);
+  DrawWellFloor(well.left, well.top, playfield.Columns, playfield.Rows, playfield.CellSize);
 }
 
 // The backdrop shows scenery unless nothing was built (a theme without its layout) or it stands in
@@ -52,6 +43,18 @@ int SceneryBuilt(const CBackdrop* backdrop) {
 }  // namespace
 
 void DrawPlainStage() { FillSurface(g_backBuffer, kBackground, nullptr); }
+
+void DrawWellFloor(int left, int top, int columns, int rows, int cellSize) {
+  const int cell = std::max(cellSize, 1);
+  const int right = left + columns * cell, bottom = top + rows * cell;
+  FillClipped(left, top, right, bottom, kWellFloor);
+  for (int column = 1; column < columns; ++column)
+    FillClipped(left + column * cell, top, left + column * cell + 1, bottom, kWellLine);
+  for (int row = 1; row < rows; ++row) FillClipped(left, top + row * cell, right, top + row * cell + 1, kWellLine);
+  FillClipped(left - kRimWidth, top, left, bottom + kRimWidth, kWellRim);
+  FillClipped(right, top, right + kRimWidth, bottom + kRimWidth, kWellRimShade);
+  FillClipped(left, bottom, right, bottom + kRimWidth, kWellRimShade);
+}
 
 void DrawStage() {
   CBackdrop* backdrop = MainBackdrop();

@@ -13,6 +13,7 @@
 #include "ControlBindings.h"
 #include "Display.h"
 #include "FrameStep.h"
+#include "FrontEndNotices.h"
 #include "Game.h"
 #include "GameFlow.h"
 #include "GameFolder.h"
@@ -203,6 +204,7 @@ int StartupGame(const ProgramOptions& options) {
   g_game->menuOptions = MenuOptionWords{&settings->TurnSpeed,     &settings->SideSpeed,
                                         &settings->FallSpeed,     &settings->SoftDropSpeed,
                                         &settings->StartFallSpeed, &settings->TopOutRule};
+  g_game->helpWords = HelpWords{&settings->TopOutRule, &g_mainPlayfield->ListOrder};
   g_backdrop = new CBackdrop;
   g_backdrop->playfield = g_mainPlayfield;
   g_game->backdrop = g_backdrop;
@@ -232,7 +234,10 @@ int StartupGame(const ProgramOptions& options) {
   services.nextScreen = ServeScreenCommand;
   services.updateSounds = UpdateCueSounds;
   services.updateMusic = UpdateCueMusic;
+  services.helpOpened = HelpOpened;
+  services.overlay = DrawManualOverScreen;
   SetFrameServices(services);
+  SetPageTextDrawer(DrawPageHookPicture);
   SetSceneryHooks(SceneryHooks{DrawMatchScenery, ScrollBackdropWithWell});
 
   // Graphics. The card table writes its captions into the game object's caption layer and makes
@@ -243,6 +248,8 @@ int StartupGame(const ProgramOptions& options) {
   // The value rows' arrows, until the front end's button loader makes them with its buttons.
   LoadArrowSprites();
   g_mainPlayfield->LoadTileSet(0);
+  // The character figures are copies of the tile set's characters, so they come after it.
+  g_game->BuildCharacterSprites(0);
 
   // Sound, then the music that plays on its device; a machine without either runs silently.
   g_mainPlayfield->LoadSounds();
@@ -300,6 +307,7 @@ void ShutdownGame() {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();
   }
+  ReleaseHelpScreen();
   ReleaseArrowSprites();
   // The backdrop's sprites, and its theme voice while the sound layer still exists.
   if (g_backdrop) g_backdrop->Release(0, -1);
@@ -319,6 +327,7 @@ void ShutdownGame() {
   ShutdownDisplay();
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   SetSceneryHooks(SceneryHooks{});
+  SetPageTextDrawer(nullptr);
   SetMatchBackdropHooks(MatchBackdropHooks{});
   DeleteMatch();
   delete g_checkers;

@@ -6,6 +6,7 @@
 
 #include "Display.h"
 #include "GameFlow.h"
+#include "HelpBox.h"
 #include "HostClock.h"
 #include "HostDisplay.h"
 #include "SpriteSteppers.h"
@@ -95,6 +96,66 @@ TEST_F(GameFlowTest, HelpRequestWithoutAHelpBoxLeavesTheScreenItLeftTo) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"card 0", "page"}));
 }
 
+int LeavesForHelp(int argument) {
+  Record("card " + std::to_string(argument));
+  if (argument == 0) g_helpRequest = 1;
+  return argument == 0 ? 0 : 1;
+}
+
+int WritesHelpScreen(int) {
+  Record("menu");
+  *g_screenMode = kHelpScreen;
+  return 1;
+}
+
+TEST_F(GameFlowTest, TheScreenThatOpensTheHelpIsTheOneItGoesBackTo) {
+  static std::vector<std::string> opened;
+  opened.clear();
+  FrameServices services{};
+  services.helpOpened = [](int opener, int byRequest) {
+    opened.push_back(std::to_string(opener) + (byRequest ? " by request" : " by its code"));
+  };
+  SetFrameServices(services);
+  // A card screen leaves on F1 with the request: it is the help's opener, and the press that
+  // opened the help never acts on the help's buttons.
+  const ScreenEntry cards[] = {{2, kScreenPage, PageScreen, 2},
+                               {11, kScreenPage, HelpBox, 2},
+                               {15, kScreenCard, LeavesForHelp, 2},
+                               {131, kScreenDominoes, Dominoes, 2}};
+  SetScreenTable(cards, 4);
+  g_helpButtonArmed = 1;
+  *g_screenMode = 15;
+  DispatchScreen();
+  EXPECT_EQ(*g_screenMode, 2);  // left; the help opens at the next dispatch
+  EXPECT_EQ(g_helpReturnScreen, 15);
+  EXPECT_EQ(g_helpButtonArmed, 0);
+  DispatchScreen();
+  EXPECT_EQ(*g_screenMode, kHelpScreen);
+  EXPECT_EQ(HelpReturnScreen(), 15);
+  // Dominoes asks by its result; a page writes the help's code with its own topic.
+  *g_screenMode = 131;
+  g_nextResult = -1;
+  DispatchScreen();
+  EXPECT_EQ(g_helpReturnScreen, 131);
+  g_helpRequest = 0;
+  const ScreenEntry withMenu[] = {{2, kScreenPage, WritesHelpScreen, 2}, {11, kScreenPage, HelpBox, 2}};
+  SetScreenTable(withMenu, 2);
+  *g_screenMode = 2;
+  DispatchScreen();
+  EXPECT_EQ(g_helpReturnScreen, 2);
+  // The help screen's own frames open nothing.
+  DispatchScreen();
+  EXPECT_EQ(opened, (std::vector<std::string>{"15 by request", "131 by request", "2 by its code"}));
+  // A screen that is no longer served: back to the main menu, or to the match without one.
+  g_helpReturnScreen = 131;
+  EXPECT_EQ(HelpReturnScreen(), 2);
+  const ScreenEntry helpOnly[] = {{11, kScreenPage, HelpBox, 2}};
+  SetScreenTable(helpOnly, 1);
+  g_helpReturnScreen = kHelpScreen;
+  EXPECT_EQ(HelpReturnScreen(), 1);
+  g_helpReturnScreen = 1;
+}
+
 TEST_F(GameFlowTest, CardScreenIsResetBeforeItIsPlayedAgain) {
   *g_screenMode = 15;
   g_nextResult = 0;
@@ -176,6 +237,7 @@ TEST_F(GameFlowTest, FrameStepsRunInOrderAndAClickReachesTheNextFrame) {
   FrameServices services{};
   services.readDevices = [] { Record("read"); };
   services.spaceAsClick = [] { Record("space"); };
+  services.overlay = [] { Record("overlay"); };
   services.updatePointer = [] {
     Record("pointer");
     g_clickFlag = 1;  // a click detected in this frame
@@ -184,7 +246,7 @@ TEST_F(GameFlowTest, FrameStepsRunInOrderAndAClickReachesTheNextFrame) {
   services.updateMusic = [] { Record("music"); };
   SetFrameServices(services);
   RunFrame();
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"read", "space", "dispatch", "pointer", "sounds", "music"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"read", "space", "dispatch", "overlay", "pointer", "sounds", "music"}));
   EXPECT_EQ(g_latchSeenByScreen, 0);
   EXPECT_EQ(g_clickFlag, 0);
   RunFrame();

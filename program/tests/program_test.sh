@@ -22,6 +22,10 @@
 #   program_test.sh PROGRAM GAME_FOLDER pace          an idle game tops out after the same game time
 #                                                      in a window whose frames wait for no display
 #                                                      as headless at 60 frames a second
+#   program_test.sh PROGRAM GAME_FOLDER help          F1 opens the match's help, a click closes it;
+#                                                      the game menu's help and its Manual button,
+#                                                      the manual's pages and Escape; F5 from play;
+#                                                      the match plays on after each
 #   program_test.sh PROGRAM GAME_FOLDER cards         Klondike opened as the card-game chooser opens
 #                                                      it, played by a pointer script at the three
 #                                                      display sizes, then left for a falling-block game
@@ -186,6 +190,48 @@ EOF
     grep -q "^match: 14 x 28 well" "$log" || fail "the match did not get its own well: $(grep match: "$log")"
     grep -q "^match: top-out in variant 0 after" "$log" || fail "the match after checkers did not play: $(grep match: "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  help)
+    log="$work/game/varnholt.log"
+    # At 800 x 600: the game menu's Help & manual entry at y 225; the help's Next and Manual buttons
+    # under its box at y 561; the manual's next button at (145, 113).
+    cat > "$work/help.script" <<'EOF'
+frame 20 key down 59
+frame 21 key up 59
+frame 40 mouse button 0 down
+frame 41 mouse button 0 up
+frame 60 key down 1
+frame 61 key up 1
+frame 70 mouse at 100 225
+frame 100 mouse button 0 down
+frame 101 mouse button 0 up
+frame 120 mouse at 338 561
+frame 130 mouse button 0 down
+frame 131 mouse button 0 up
+frame 150 mouse at 668 561
+frame 160 mouse button 0 down
+frame 161 mouse button 0 up
+frame 280 mouse at 145 113
+frame 290 mouse button 0 down
+frame 291 mouse button 0 up
+frame 300 mouse button 0 down
+frame 301 mouse button 0 up
+frame 340 key down 1
+frame 341 key up 1
+frame 500 key down 63
+frame 501 key up 63
+frame 520 key down 1
+frame 521 key up 1
+EOF
+    "$program" --headless --frames 600 --seed 3 --variant 30 --game-dir "$work/game" --script "$work/help.script" \
+      || fail "the help run failed"
+    grep -q "^help: topic 14 opened from screen 1$" "$log" || fail "F1 opened no help: $(grep help: "$log")"
+    grep -q "^help: topic 120 opened from screen 1$" "$log" || fail "the menu opened no help: $(grep help: "$log")"
+    [ "$(grep -c '^help: back to screen 1$' "$log")" = 3 ] || fail "the help did not close three times: $(grep help: "$log")"
+    grep -q "^manual: open on page 1$" "$log" || fail "the Manual button opened no manual: $(grep -e help: -e manual: "$log")"
+    grep -q "^manual: closed$" "$log" || fail "Escape did not close the manual: $(grep manual: "$log")"
+    [ "$(grep -c '^menu: the match plays on$' "$log")" = 3 ] \
+      || fail "the match did not go on after each: $(grep -e menu: -e help: -e manual: "$log")"
     ;;
   menu)
     log="$work/game/varnholt.log"

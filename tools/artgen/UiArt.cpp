@@ -336,8 +336,8 @@ CCanvas ValueArrow(int pointsDown) {
   return canvas;
 }
 
-// The 35 x 30 buttons: confirm, close, help and back.
-enum class LargeIcon { kConfirm, kClose, kHelp, kBack };
+// The 35 x 30 buttons: confirm, close, next and back (the manual's page buttons are the last two).
+enum class LargeIcon { kConfirm, kClose, kNext, kBack };
 
 CCanvas LargeButton(LargeIcon icon, int lit) {
   CCanvas canvas(35, 30);
@@ -356,23 +356,11 @@ CCanvas LargeButton(LargeIcon icon, int lit) {
                          Capsule(Vec2{24.0, 8.5}, Vec2{11.0, 21.5}, 2.4, 2.4, red)});
       break;
     }
-    case LargeIcon::kHelp: {
-      // A question mark: its hook as short strokes round an arc, its stem and its dot.
-      const Rgb yellow = ScaleRgb(Rgb{250, 212, 84}, glow);
-      std::vector<Shape> shapes;
-      const Vec2 centre{17.5, 11.0};
-      const double radius = 5.0;
-      Vec2 previous{centre.x + radius * std::cos(kPi * 1.05), centre.y + radius * std::sin(kPi * 1.05)};
-      for (int k = 1; k <= 8; ++k) {
-        const double angle = kPi * 1.05 + k * (kPi * 1.4) / 8;  // from the left over the top to the lower right
-        const Vec2 next{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
-        shapes.push_back(Capsule(previous, next, 1.7, 1.7, yellow));
-        previous = next;
-      }
-      shapes.push_back(Capsule(previous, Vec2{17.5, 18.0}, 1.7, 1.7, yellow));
-      shapes.push_back(Capsule(Vec2{17.5, 18.0}, Vec2{17.5, 19.0}, 1.7, 1.7, yellow));
-      shapes.push_back(Circle(Vec2{17.5, 23.5}, 2.0, yellow, ShadeKind::kFlat));
-      DrawIcon(&canvas, shapes);
+    case LargeIcon::kNext: {
+      // The back arrow turned round.
+      const Rgb white = ScaleRgb(Rgb{226, 232, 244}, glow);
+      DrawIcon(&canvas, {Capsule(Vec2{9.0, 15.0}, Vec2{22.0, 15.0}, 2.2, 2.2, white),
+                         Polygon({{28.0, 15.0}, {19.5, 7.5}, {19.5, 22.5}}, white)});
       break;
     }
     case LargeIcon::kBack: {
@@ -475,7 +463,7 @@ int WriteUiArt(const std::string& gameFolder) {
   ok &= arrows.Write(gameFolder);
 
   CUiSheet buttons(kButtonSheet, kMagenta);
-  const LargeIcon icons[4] = {LargeIcon::kConfirm, LargeIcon::kClose, LargeIcon::kHelp, LargeIcon::kBack};
+  const LargeIcon icons[4] = {LargeIcon::kConfirm, LargeIcon::kClose, LargeIcon::kNext, LargeIcon::kBack};
   for (int b = 0; b < 4; ++b)
     for (int lit = 0; lit < 2; ++lit) buttons.Put(0, b * 2 + lit, LargeButton(icons[b], lit));
   ok &= buttons.Write(gameFolder);
