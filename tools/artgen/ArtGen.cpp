@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CheckersArt.h"
+#include "FrontEndArt.h"
 #include "HostFiles.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
   }
   if (!WritePiecePairMarker(folder)) {
     std::fprintf(stderr, "artgen: the piece pair's marker could not be written\n");
+    return 1;
+  }
+  if (!WriteFrontEndArt(folder)) {
+    std::fprintf(stderr, "artgen: the front end's pictures could not all be written\n");
     return 1;
   }
   if (!WriteCheckersArt(folder)) {
