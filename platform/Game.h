@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "GamePanels.h"
 #include "GamePointer.h"
 #include "HostSurface.h"
 #include "LineLayout.h"
@@ -113,6 +114,88 @@ class CGame {
   int BuildCharacterSprites(int load);
   int ReleaseCharacterSprites();
 
+  // --- The shared frames and panels (GameDialogFrames.cpp, GameScorePanel.cpp, GameMenuPanels.cpp,
+  // GameScoreRows.cpp). Each draws with the panel kit (PanelKit.h) into the back buffer and is
+  // called once a frame by the screen that shows it.
+
+  // The card screens' eighteen-line frame on panel 5: styles 1 to 3 lay it out anew, every line
+  // done (the frame stands whole at once); styles 4 and 5 keep the lines an earlier call laid out.
+  // lineCount becomes 18 whatever the style. 1.
+  int LayoutDialogFrame(int style);
+  // Panel 5's lines as the style chains them (1 to 5); any other style draws nothing. 1.
+  int DrawDialogFrame(int style);
+  // The falling-card poker game's score: 5 x (9 x (3 c0 + 2 c2 + c5) + 11 x (c4 + 2 c1) + 4 c7 +
+  // 6 c6 + 14 c3 + c8), that is 135, 110, 90, 70, 55, 45, 30, 20 and 5 a hand, worked out in 64
+  // bits and wrapped to 32. Drawn at the top right, with the rising label of the hand that changed
+  // last and, while scoreBreakdown is set (F3 steps it), the list of the hands; returns the score.
+  // All nine counters at 0 (a new game) forget the last counters and the label.
+  int DrawScorePanel(const int32_t counters[kScoreCounters]);
+  // Panel 4 laid out for the list frame of the style: -1 and 2 nine rows of 200 x 35 (the options
+  // menu's list of card games), 1 four rows of 260 x 30. Any other style changes nothing. 1.
+  int LayoutListFrame(int style);
+  // The list frame on panel 4: its row backgrounds once lines 4 and 5 are done, then its lines.
+  // Styles -1 and 2 mark the last line's done with 2 and 3 once the rows show; 1.
+  int DrawListFrame(int style);
+  // The main menu's ten-button panel (panel 9) and its three-button panel (panel 10): the layouts,
+  // which the main menu calls as it opens them (a draw finds a panel never laid out and lays it
+  // out itself), and one frame of each. A frame returns 1, or, for a click on a button once the
+  // buttons show (line 6 of the large panel done, line 5 of the small one), the button's code:
+  // 2 to 11 for the large panel, 2 to 4 for the small one. Any click while the buttons show closes
+  // the panel (its open word := 0) and is taken.
+  int LayoutMenuPanelLarge();
+  int LayoutMenuPanelSmall();
+  int DrawMenuPanelLarge();
+  int DrawMenuPanelSmall();
+  // The high-score tables' rows on panel 0 (which the table screens lay out): status 0 the header,
+  // the ten row backgrounds with highlightedRow lit and pulsing, and the row buttons and the arrow
+  // button placed on them; status 1 the header and rows only, for the detail pages. Any other
+  // status draws nothing. The screens draw and hit-test the buttons themselves.
+  void DrawScoreTableRows(int status);
+
+  // --- The options panel (GameOptionsPanel.cpp): the full page on which the player steps the turn,
+  // side and soft-drop speeds and leaves by one of three entries.
+
+  // Panel 3's table frame beside the options: variant -1 two columns (21 lines), variant 1 one
+  // column (20 lines), every line growing from done 0; any other variant changes nothing. 1.
+  int SetOptionsPanelLayout(int variant);
+  // One frame of the page: background, six boxes, the entries and the three value rows. 2, 3 or 4
+  // for a click on the first, second or third entry, else 1. Panel 3's lines are the screen's to
+  // draw over it.
+  int DrawOptionsPanel();
+
+  // --- The modal menu and the yes/no question (GameMenuLayouts.cpp, GameModalMenu.cpp,
+  // GameOptionsMenu.cpp). A screen opens the menu by setting inGameMenuOpen to 1 and calling
+  // SetMenuLayout once, runs RunModalMenu each frame while the word is 1 and acts on its code;
+  // it closes by clearing the word, or by setting it to -1 and calling CloseMenuLayout each frame
+  // until line 0 of panel 6 is no longer done.
+
+  // Panel 6 laid out for layout 1 (the quit question), 2 (the game flow's card menu), 3 (the card
+  // screens' menu) or 4 (the game menu with its shortcut column), every line growing; it forgets
+  // the withheld entries. Any other layout changes nothing. 1.
+  int SetMenuLayout(int layout);
+  // One frame of the menu in mode 1 to 6: 1 while nothing is chosen, else the chosen entry's code.
+  //   1 the question: 0 for the first button, 2 for any other click (layout 1)
+  //   2 the options menu: 2, 3, 4, 8, 0 and four value rows, and the card list (no layout)
+  //   3 and 6 the card screens' menu: 2, 3, 4, 5, 0 (layout 3)
+  //   4 the game menu: 2 to 9 and 0 (layout 4)
+  //   5 the card menu: 2, 3, 4, 5, 0, 6 (layout 2)
+  // The entries appear and take clicks once the mode's ready line is done (line 5 in mode 1, line
+  // 3 in modes 3 to 6, at once in mode 2); modes 1 and 2 take a click at any latch, modes 3 to 6
+  // only at a latch of 1. A mode whose layout is not the one panel 6 holds lays it out first. Any
+  // other mode draws nothing and returns 1.
+  int RunModalMenu(int mode);
+  // One frame of panel 6 drawing out. 1.
+  int CloseMenuLayout();
+  // Panel 7 laid out for the yes/no question at the pointer, kept on the screen. 1.
+  int SetYesNoLayout();
+  // One frame of the yes/no question on panel 7, as mode 1: 1 while open, 0 for the first button,
+  // 2 for any other click.
+  int RunYesNoDialog();
+  // One frame of panel 7 drawing out. 1.
+  int CloseYesNoLayout();
+  // 1 when the entry with this code is shown but not offered (withheldMenuResults).
+  int MenuResultWithheld(int result) const;
+
   // The score panel's breakdown and rising label.
   int32_t scoreBreakdown = 1;
   int32_t popOffset = 0, popRise = 0, popGrow = 0;
@@ -206,8 +289,26 @@ class CGame {
   CBackdrop* backdrop = nullptr;
   CPlayfield* playfield = nullptr;
   int32_t trialChooserWord = 0;
+  // The shared panels' and menus' own words.
+  ScorePanelState scorePanel = {{}, -1, 0, 0.0f, 0, 0.0f, 0.0f, 0.0f};
+  MenuOptionWords menuOptions = {};  // the start-up points them at the main playfield's settings
+  int32_t menuLayoutInUse = 0;       // the layout SetMenuLayout last laid out on panel 6; 0 none
+  // Bit r set: the entry with code r is shown but not offered (greyed, never lit, never chosen).
+  // The game flow sets it after SetMenuLayout, which clears it for every other caller.
+  uint32_t withheldMenuResults = 0;
+  int32_t cardListLaidOut = 0;       // 1 while panel 4 holds the open card list's frame
+  // The highlighted score-table row's pulse: its alpha, swinging between kPulseLow and kPulseHigh.
+  float rowPulseLevel = 255.0f;
+  int32_t rowPulseRising = 0;
 
  private:
   void DrawLensFrame();
+  // The menus' own steps: panel 6 laid out for a layout (0 for a number without one); one frame of
+  // the question on a layout (mode 1 and the yes/no question), of a column menu (modes 3 to 6) and
+  // of the options menu (mode 2).
+  int LayOutMenu(int layout);
+  int RunQuestion(CLineLayout& layout);
+  int RunColumnMenu(int mode);
+  int RunOptionsMenu();
   HostSurface* lensFrameScratch_ = nullptr;  // the frame's translucent layer is stretched here first
 };

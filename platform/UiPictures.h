@@ -41,3 +41,9 @@ constexpr int kNarrowPanelHeight = 50;
 constexpr UiSheet kFrameBackgroundSheet{"gfx/framebg.bmp", 512, 512, 1, 1};
 
 constexpr unsigned kUiKey = 0xF81F;
+
+// The value rows' arrows (ArrowSprites.h): one column, row 0 the increase arrow (pointing up),
+// row 1 the decrease arrow (pointing down), 27 x 13 each. See-through pixels are black (key 0),
+// so the art keeps its darkest ink just off black.
+constexpr UiSheet kArrowSheet{"gfx/arrows.bmp", 27, 13, 1, 2};
+constexpr unsigned kArrowKey = 0;

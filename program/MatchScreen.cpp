@@ -13,6 +13,7 @@
 #include "Match.h"
 #include "MatchDemo.h"
 #include "MatchVariants.h"
+#include "Piece.h"
 #include "Pixels.h"
 #include "Playfield.h"
 #include "SoundCues.h"
@@ -159,6 +160,17 @@ void DrawScores(const CBlockMatch& match) {
   }
 }
 
+// Under the scores while the match plays: the key that opens the game menu.
+void DrawMenuHint(const CBlockMatch& match) {
+  CTextLayer* text = Text();
+  const CPlayfield& field = *match.Playfield;
+  if (!text) return;
+  const int size = Scaled(kHudSize);
+  const int x = field.OriginX + field.Columns * std::max(field.CellSize, 1) + Scaled(kHudGap);
+  text->DrawText("Esc: game menu", x, g_drawRect.bottom - Scaled(kHudGap) - text->TextHeight(size), size,
+                 kTextStyleStandard, kTextColourPale, 0);
+}
+
 // Over the well: "Game over", each seat's final score, and how to play again.
 void DrawFinalScores(const CBlockMatch& match) {
   CTextLayer* text = Text();
@@ -239,6 +251,25 @@ void StartWaitingGame(CBlockMatch& match) {
   StartAskedDemo(match);
 }
 
+// The match standing still: the stage, the seats' pieces with their previews and characters, and
+// the well over them, as the update leaves them, without moving anything.
+void DrawStillMatch(CBlockMatch& match) {
+  CPlayfield& field = *match.Playfield;
+  DrawStage();
+  const int seats = std::clamp(field.Settings->Seats, 0, kMatchSeats);
+  for (int s = 0; s < seats; ++s) {
+    CPiece* piece = match.Pieces[s];
+    if (!piece || !piece->Active) continue;
+    piece->Draw(nullptr);
+    if (piece->Controls && piece->Controls->enabled) piece->DrawShadow(nullptr);
+  }
+  for (int s = 0; s < seats; ++s) {
+    CPiece* piece = match.Pieces[s];
+    if (piece && piece->Active && piece->Controls && piece->Controls->enabled) piece->DrawCharacter();
+  }
+  field.DrawMap(nullptr, 1, 0, 0);
+}
+
 // The update will run the scenery step itself (after the camera moved the view).
 int UpdateDrawsScenery(const CBlockMatch& match) {
   return match.Started && match.CameraMode != 0 && !match.Autoplay &&
@@ -273,6 +304,10 @@ int ServeMatchRequest(int code, int variant) {
   return 1;
 }
 
+void StopMatchSounds() {
+  if (CPlayfield* field = MainPlayfield()) StopMatchLoops(*field->Settings);
+}
+
 void DrawMatchScenery() { DrawStage(); }
 
 void HandOverMatchResults() {}
@@ -282,10 +317,17 @@ int MatchScreenFrame(int) {
   if (!match || !match->Playfield) return StartScreenFrame(0);
   g_topOut = TopOutState{};
   if (g_matchGame.waiting) StartWaitingGame(*match);
+  if (TakeMatchKeys()) {
+    DrawStillMatch(*match);
+    DrawScores(*match);
+    RunMatchPause();
+    return 1;
+  }
   if (!UpdateDrawsScenery(*match)) DrawStage();
   match->UpdateStartedMatch();
   if (match->Started) RecordFrame(*match);
   DrawScores(*match);
+  DrawMenuHint(*match);
   return 1;
 }
 

@@ -52,14 +52,44 @@ void AskMatchStart(int variant);
 // game starts; a recording is closed at the top-out already. The start-up asks so for
 // --record-demo and --play-demo.
 void AskMatchDemo(const std::string& recordPath, const std::string& playPath);
-// The next frame of the match screen starts its last game again as a new game, on a well that
-// another screen (checkers) may have reshaped.
+// The next frame of the match screen starts its last game again as a new game (the game menu's
+// new game), on a well that another screen (checkers) may have reshaped.
 void AskMatchRestart();
 // A screen request that names a falling-block game starts it at once and shows the match screen:
 // 1; 0 when the request names no match game (nothing changed).
 int ServeMatchRequest(int code, int variant);
 // The scenery step of the match frame: the stage behind the well (SetSceneryHooks).
 void DrawMatchScenery();
+// The match's looped sounds (a piece outside the well, a piece turning) stop: the match stands
+// still or is over.
+void StopMatchSounds();
+
+// The match's game menu (GameMenu.cpp). Escape stands the match still and opens the modal menu's
+// game menu (mode 4) over it; its entries lead to a new game, the options page, the quit question
+// and back to the game, and the entries whose screens are not built yet are shown greyed. Its
+// shortcut keys (F2, F8, Ctrl+Q) also work while the match plays. One table there says what each
+// answer of the menu, the options page and the quit question does.
+//
+// Before the match's update, once a frame: takes Escape and the shortcuts; 1 when the match
+// stands still this frame (the menu, the options page or the quit question is up or drawing out).
+int TakeMatchKeys();
+// While the match stands still, after it was drawn: one frame of the menu or the question.
+void RunMatchPause();
+int MatchIsPaused();
+// The options page's answer (2, 3, 4, or 1 for none) and its shortcut keys.
+void ActOnOptionsPage(int code);
+// The options page stands the match still while it is up.
+void EnterOptionsPagePause();
+
+// The options page (OptionsPage.cpp): screen kOptionsPageScreen, the options panel with the
+// players' keys in its table frame. OpenOptionsPage is its opener's step (the frame for the number
+// of players); the page logs the options when the player goes back to the game.
+constexpr int kMatchScreenCode = 1;
+constexpr int kOptionsPageScreen = 41;
+void OpenOptionsPage();
+int OptionsPageFrame(int argument);
+void LogOptions();
+
 // The end of a falling-block game, once per top-out: the seats' statistics go to the high-score
 // tables (StoreStatsRecord for slots 0 to 3, the qualification that fits the game: QualifyMain for
 // the main table in g_currentMainTable, QualifyMini or QualifyTrial) and the table screen takes the

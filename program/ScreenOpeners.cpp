@@ -16,6 +16,7 @@ struct ScreenOpener {
 const ScreenOpener kOpeners[] = {
     {1, nullptr},  // the falling-block match of --variant (the start-up asked for it)
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
+    {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ const ScreenEntry kScreens[] = {
     {8, kScreenPage, TopOutScreenFrame, 8},  // after a top-out: the final scores, then play again
     // Checkers; until the main menu is served it is left for the match screen, the program's first.
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
+    {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <ctime>
 #include <string>
 
+#include "ArrowSprites.h"
 #include "Blitters.h"
 #include "CheckersGame.h"
 #include "Display.h"
@@ -168,6 +169,10 @@ int StartupGame(const ProgramOptions& options) {
   // given the objects it points at. There is no backdrop yet: both keep a null backdrop.
   g_game = new CGame;
   g_game->playfield = g_mainPlayfield;
+  // The options the game object's menus step are the main playfield's.
+  g_game->menuOptions = MenuOptionWords{&settings->TurnSpeed,     &settings->SideSpeed,
+                                        &settings->FallSpeed,     &settings->SoftDropSpeed,
+                                        &settings->StartFallSpeed, &settings->TopOutRule};
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
@@ -194,6 +199,8 @@ int StartupGame(const ProgramOptions& options) {
 
   // Graphics.
   g_game->LoadUiGraphics();
+  // The value rows' arrows, until the front end's button loader makes them with its buttons.
+  LoadArrowSprites();
   g_mainPlayfield->LoadTileSet(0);
 
   // Sound, then the music that plays on its device; a machine without either runs silently.
@@ -239,6 +246,7 @@ void ShutdownGame() {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();
   }
+  ReleaseArrowSprites();
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();

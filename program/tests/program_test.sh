@@ -9,6 +9,9 @@
 #   program_test.sh PROGRAM GAME_FOLDER checkers      checkers opened by --screen at the three display
 #                                                      sizes, left for the match, which plays on its
 #                                                      own well to a top-out
+#   program_test.sh PROGRAM GAME_FOLDER menu          the game menu: the options page changes the drop
+#                                                      speed the match then plays with; the quit
+#                                                      question answered no, then yes
 set -euo pipefail
 program=$1
 assets=$2
@@ -148,6 +151,69 @@ EOF
       --script "$work/checkers.script" || fail "the checkers run failed"
     grep -q "^match: 14 x 28 well" "$log" || fail "the match did not get its own well: $(grep match: "$log")"
     grep -q "^match: top-out in variant 0 after" "$log" || fail "the match after checkers did not play: $(grep match: "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  menu)
+    log="$work/game/varnholt.log"
+    # Escape opens the game menu (its entries 40 pixels apart from y 10 at 800 x 600); Back to game.
+    cat > "$work/plain.script" <<'EOF'
+frame 10 key down 1
+frame 11 key up 1
+frame 20 mouse at 100 345
+frame 40 mouse button 0 down
+frame 41 mouse button 0 up
+frame 150 key down 208
+EOF
+    # The same by way of the options page: ten clicks on the drop speed's increase arrow.
+    {
+      printf 'frame 10 key down 1\nframe 11 key up 1\nframe 20 mouse at 100 105\n'
+      printf 'frame 40 mouse button 0 down\nframe 41 mouse button 0 up\nframe 60 mouse at 230 275\n'
+      for k in 0 1 2 3 4 5 6 7 8 9; do
+        printf 'frame %d mouse button 0 down\nframe %d mouse button 0 up\n' $((70 + 4 * k)) $((71 + 4 * k))
+      done
+      printf 'frame 120 mouse at 80 340\nframe 130 mouse button 0 down\nframe 131 mouse button 0 up\n'
+      printf 'frame 150 key down 208\n'
+    } > "$work/options.script"
+    frames_to_top_out() { sed -n 's/^match: top-out in variant 0 after \([0-9]*\) frames$/\1/p' "$log" | tail -1; }
+    "$program" --headless --frames 3000 --seed 3 --game-dir "$work/game" --script "$work/plain.script" \
+      || fail "the plain run failed"
+    grep -q "^menu: the game menu opens$" "$log" || fail "Escape opened no menu: $(grep menu: "$log")"
+    grep -q "^menu: the match plays on$" "$log" || fail "the match did not go on: $(grep menu: "$log")"
+    plain=$(frames_to_top_out)
+    "$program" --headless --frames 3000 --seed 3 --game-dir "$work/game" --script "$work/options.script" \
+      || fail "the options run failed"
+    grep -q "^options: turn speed 2.00, side speed 5.00, drop speed 15$" "$log" \
+      || fail "the drop speed did not change: $(grep 'options:' "$log")"
+    faster=$(frames_to_top_out)
+    [ -n "$plain" ] && [ -n "$faster" ] || fail "no top-out: $(grep match: "$log")"
+    # Dropping at speed 15 the stack tops out in well under the frames it takes at speed 5.
+    [ $((faster * 3)) -lt $((plain * 2)) ] || fail "the match did not use the drop speed: $faster vs $plain frames"
+    # The quit question from the menu's Quit entry answered no (the match plays on), then Ctrl+Q
+    # answered yes: the program ends at once with status 0, long before its frame limit.
+    cat > "$work/quit.script" <<'EOF'
+frame 10 key down 1
+frame 11 key up 1
+frame 20 mouse at 100 305
+frame 40 mouse button 0 down
+frame 41 mouse button 0 up
+frame 70 mouse at 160 300
+frame 80 mouse button 0 down
+frame 81 mouse button 0 up
+frame 200 key down 29
+frame 201 key down 16
+frame 202 key up 16
+frame 203 key up 29
+frame 230 mouse at 60 295
+frame 240 mouse button 0 down
+frame 241 mouse button 0 up
+EOF
+    timeout 120 "$program" --headless --frames 1000000 --seed 3 --game-dir "$work/game" --script "$work/quit.script" \
+      || fail "the quit run did not end with status 0"
+    grep -q "^menu: Quit (Ctrl+Q): the quit question$" "$log" || fail "no quit question: $(grep menu: "$log")"
+    grep -q "^menu: No (Esc): the match goes on$" "$log" || fail "no was not taken: $(grep menu: "$log")"
+    [ "$(grep -c '^menu: the match plays on$' "$log")" = 1 ] || fail "the match did not go on after no"
+    [ "$(grep -c '^menu: Quit (Ctrl+Q): the quit question$' "$log")" = 2 ] || fail "Ctrl+Q asked nothing"
+    grep -q "^menu: Yes: the program ends$" "$log" || fail "yes did not end the program: $(grep menu: "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   *) fail "unknown mode $mode" ;;

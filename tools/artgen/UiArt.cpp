@@ -31,6 +31,7 @@ constexpr Rgb kButtonRim{122, 146, 214};
 Rgb OffKey(Rgb c, Rgb key) {
   if (key == kMagenta && c.r >= 248 && c.g < 8 && c.b >= 248) return Rgb{c.r, 8, c.b};
   if (key == kWhite && c.r >= 248 && c.g >= 248 && c.b >= 248) return Rgb{240, 240, 240};
+  if (key == kBlack && c.r < 8 && c.g < 4 && c.b < 8) return Rgb{8, 8, 8};
   return c;
 }
 
@@ -332,6 +333,17 @@ CCanvas ArrowButton(int pointsRight, int frame) {
   return canvas;
 }
 
+// The value rows' arrows: a small raised button with a gold arrow pointing up (raise the value)
+// or down (lower it).
+CCanvas ValueArrow(int pointsDown) {
+  CCanvas canvas(kArrowSheet.cellWidth, kArrowSheet.cellHeight);
+  PaintButtonFace(&canvas, 4.0, kButtonBlue, 1.0);
+  const std::vector<Vec2> up = {{13.5, 2.2}, {20.5, 10.6}, {6.5, 10.6}};
+  const std::vector<Vec2> down = {{13.5, 10.8}, {20.5, 2.4}, {6.5, 2.4}};
+  DrawIcon(&canvas, {Polygon(pointsDown ? down : up, ScaleRgb(kGold, 1.1), ShadeKind::kVertical)});
+  return canvas;
+}
+
 // The 35 x 30 buttons: confirm, close, help and back.
 enum class LargeIcon { kConfirm, kClose, kHelp, kBack };
 
@@ -464,6 +476,11 @@ int WriteUiArt(const std::string& gameFolder) {
     rowButtons.Put(0, 8 + f, ArrowButton(1, f));
   }
   ok &= rowButtons.Write(gameFolder);
+
+  CUiSheet arrows(kArrowSheet, kBlack);
+  arrows.Put(0, 0, ValueArrow(0));
+  arrows.Put(0, 1, ValueArrow(1));
+  ok &= arrows.Write(gameFolder);
 
   CUiSheet buttons(kButtonSheet, kMagenta);
   const LargeIcon icons[4] = {LargeIcon::kConfirm, LargeIcon::kClose, LargeIcon::kHelp, LargeIcon::kBack};
