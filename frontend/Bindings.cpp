@@ -55,14 +55,26 @@ void CFrontEnd::DefaultBindings() {
   std::copy(std::begin(kPresetDefaults), std::end(kPresetDefaults), PresetBindings);
 }
 
+void CFrontEnd::ResetKeyboardPresets() {
+  PresetBindings[5] = kPresetDefaults[5];
+  PresetBindings[6] = kPresetDefaults[6];
+}
+
 void CFrontEnd::CopyPreset(int preset, int player) {
   if (preset < 0 || preset >= kPresetRecords || player < 0 || player >= kPlayerRecords) return;
   PlayerBindings[player] = PresetBindings[preset];
 }
 
-void CFrontEnd::ApplyBindings() {
+int CFrontEnd::IsHumanPlayer(int player) const {
+  if (player < 0 || player >= kFrontEndSeats) return 0;
   const int humans = Playfield && Playfield->Settings ? Playfield->Settings->HumanSeats : 0;
-  for (int p = std::min(humans, kFrontEndSeats) - 1; p >= 0; --p) CopyBindings(&PlayerBindings[p], p, 0);
+  const CControlBindings* record = PlayerControls[player];
+  return player < humans || (record && record->enabled && !record->computerControlled);
+}
+
+void CFrontEnd::ApplyBindings() {
+  for (int p = kFrontEndSeats - 1; p >= 0; --p)
+    if (IsHumanPlayer(p)) CopyBindings(&PlayerBindings[p], p, 0);
 }
 
 int CFrontEnd::CopyBindings(BindingRecord* record, int player, int direction) {
@@ -84,9 +96,8 @@ int CFrontEnd::CheckBindingConflict(const InputBinding* binding, int slot) {
   if (!binding) return 0;
   const InputBinding taken = *binding;
   const int p = std::clamp(ControlsPlayer, 0, kPlayerRecords - 1);
-  const int humans = Playfield && Playfield->Settings ? std::min(Playfield->Settings->HumanSeats, kPlayerRecords) : 0;
-  for (int q = humans - 1; q >= 0; --q) {
-    if (q == p) continue;
+  for (int q = kFrontEndSeats - 1; q >= 0; --q) {
+    if (q == p || !IsHumanPlayer(q)) continue;
     for (const InputBinding& other : PlayerBindings[q].commands)
       if (Same(other, taken)) return 0;
   }

@@ -10,6 +10,9 @@
 char g_scoreBrowserTitles[kScoreBrowserTitles][kTextSlotBytes];
 int32_t g_customLayoutCount = 0;
 int32_t g_controlsPageOpen = 0;
+ScreenOfferedHook g_screenOffered = nullptr;
+
+int ScreenOffered(int code, int subChoice) { return g_screenOffered ? g_screenOffered(code, subChoice) : 1; }
 
 namespace {
 
@@ -55,8 +58,7 @@ CFrontEnd::CFrontEnd()
       PlayerBindings(),
       PresetBindings(),
       KeyNameText(),
-      StateWordsB(),
-      MenuItemGreyed() {
+      StateWordsB() {
   std::memcpy(DominoesSetup, kFirstDominoesPreset, sizeof DominoesSetup);
   TableListPosition = 0;
   ListScrollPosition = 0;
@@ -80,6 +82,7 @@ CFrontEnd::CFrontEnd()
   ChosenCardMode = -100;
   ControlsCapture = 0;
   CaptureMouseLatch = 0;
+  ControlsClickHold = 0;
   // The time-trial codes of every list, so that no entry starts from an unset word (BuildTexts
   // writes lists 0, 2 and 3 again).
   for (int list = 0; list < kTimeTrialLists; ++list)

@@ -123,6 +123,17 @@ int TimeTrialCodeOf(int list, int row);
 // The number of keys KeyName knows by a name of their own (98).
 int NamedKeyCount();
 
+// A tile set drawn at random among the g_tileSetCount there are; with avoidThree set 3 gives way to
+// set 4 (or 0 where there is no set 4). 0 when there is none.
+int RandomTileSet(int avoidThree);
+
+// Whether the screen a main-menu item or the profile popup leads to is offered: the program's
+// screen table answers (screen code, and g_menuSubChoice for code 26). Without the hook every
+// screen counts as offered.
+typedef int (*ScreenOfferedHook)(int code, int subChoice);
+extern ScreenOfferedHook g_screenOffered;
+int ScreenOffered(int code, int subChoice);
+
 // The words the front end owns.
 extern char g_scoreBrowserTitles[kScoreBrowserTitles][kTextSlotBytes];
 extern int32_t g_customLayoutCount;
@@ -170,6 +181,11 @@ class CFrontEnd {
   // The whole backdrop released, or built again (each nothing without a backdrop).
   void ReleaseBackdrop();
   void BuildBackdrop();
+  // The scenery of a game about to start: the backdrop released, the star field set up and a
+  // random background composed (rerandomiseStars also draws the star rows again).
+  void StartGameScenery(int rerandomiseStars);
+  // The main playfield's tile set becomes `set` (within the sets there are) and is loaded.
+  void LoadTileSetNumber(int set);
 
   // --- Texts (FrontEndTexts.cpp) ---
   // -1: the menu items rendered into MenuText (items 9 and 14..18 disabled) and every text table
@@ -178,16 +194,22 @@ class CFrontEnd {
 
   // --- Bindings (Bindings.cpp, KeyNames.cpp) ---
   void DefaultBindings();
+  // Presets 5 and 6, the two keyboard sets the main menu hands out, back to their defaults.
+  void ResetKeyboardPresets();
   // PresetBindings[k] into PlayerBindings[p], all eleven words; a k or p out of range does nothing.
   void CopyPreset(int preset, int player);
-  // For each human player p from HumanSeats - 1 down to 0: PlayerBindings[p]'s five bindings into
+  // A human player: one of the first HumanSeats, or a seat whose record plays and is no computer's
+  // (at start the settings count no human while seat 0 plays as one).
+  int IsHumanPlayer(int player) const;
+  // For each human player p from 3 down to 0: PlayerBindings[p]'s five bindings into
   // PlayerControls[p] and into MatchPlayerRecords[p].
   void ApplyBindings();
   // Direction 0: the record's five bindings into PlayerControls[p] and MatchPlayerRecords[p];
   // any other: PlayerControls[p]'s five into the record (its kind untouched). 1 (0 for a bad p).
   int CopyBindings(BindingRecord* record, int player, int direction);
   // 0 when a human player other than ControlsPlayer already uses exactly (code, device) of the
-  // binding; otherwise ControlsPlayer's other bindings equal to it are cleared and 1.
+  // binding; otherwise ControlsPlayer's other bindings with the same code and device are cleared to
+  // an input that never fires, and 1.
   int CheckBindingConflict(const InputBinding* binding, int slot);
   // One frame of a capture into the binding: 1 when an input was taken (for a key with a slot
   // other than -1, the conflict check's result), 0 while none was.
@@ -205,6 +227,13 @@ class CFrontEnd {
   int SettingsPage();
   void PieceWeightsPage();
   void DrawPlayerButtons();
+  // The backdrop's side panel where the well's scroll puts it.
+  void DrawBackdropPanel();
+  // What the settings page offers yet: a button (by OptionButtons index) and the marks; the rest
+  // is drawn translucent. The settings page's mascot, one frame.
+  int SettingsButtonOffered(int index) const;
+  int SettingsMarkOffered() const;
+  void RunMascot();
 
   // --- Game selection (GameSelection.cpp) ---
   int ChooseCardGame(int category, int force);
@@ -217,8 +246,24 @@ class CFrontEnd {
   void MainMenuDraw();
   void UpdateMenuHover();
   void MainMenuClick();
-  // The profile popup: one frame while ProfilePopupState is above 0.
+  // 1 while the profile popup, the quit question or a button panel is up: the menu's own items
+  // take neither the pointer nor a click through it.
+  int MenuCoveredUp() const;
+  // The sub-menu's action for the hovered item (14..18); anything else stays on the main menu.
+  void SubMenuAction(int item);
+  // The left-button action of item 0..13 or 19.
+  void ActOnItem(int item);
+  // The start of the profile's game: reload, scenery, a random tile set, screen 18 with its
+  // request; the click is taken.
+  void StartProfileGame();
+  // The profile popup: opened (the level file read, the progress computed), and one frame while
+  // ProfilePopupState is above 0.
+  void OpenProfilePopup();
   void ProfilePopup();
+  void ProfileRows();
+  void ProfileDetails(int profile);
+  void TypeProfileName(int profile);
+  void LevelTable();
   // The progress of each profile against row g_progressRow of g_menuLevelImage.
   void ComputeProgress();
 
@@ -283,8 +328,7 @@ class CFrontEnd {
   // the state word the constructor sets to 1, and the three it sets to 0.
   int32_t ControlsCapture;
   int32_t CaptureMouseLatch;
+  int32_t ControlsClickHold;  // 1 after a capture took a key, until the left button is up
   int32_t StateWordA;
   int32_t StateWordsB[3];
-  // The item the main menu shows greyed: 1 for an item whose screen is not served.
-  int32_t MenuItemGreyed[kMenuItemCount];
 };

@@ -3,6 +3,7 @@
 // design position (FrontEndLayout.h).
 #include <initializer_list>
 
+#include "ArrowSprites.h"
 #include "Bitmap.h"
 #include "Display.h"
 #include "FrontEnd.h"
@@ -91,7 +92,7 @@ DesignPoint OptionButtonPlace(int index) {
 
 void CFrontEnd::LoadButtons() {
   ReleaseButtonSprites();
-  // PENDING panels: LoadArrowSprites();
+  LoadArrowSprites();
   MenuLayoutWidth = AtScale(kMenuLayoutWidthBase);
   MenuLayoutHeight = AtScale(kMenuLayoutHeightBase);
   ButtonsLoaded = 1;
@@ -179,7 +180,7 @@ void CFrontEnd::ReleaseButtonSprites() {
   ReleaseAllOf(ControlsButtons, kControlsButtonCount);
   ReleaseAllOf(OptionToggles, kOptionToggleCount);
   // The arrow sprites go too: LoadButtons makes them every time it runs.
-  // PENDING panels: ReleaseArrowSprites();
+  ReleaseArrowSprites();
 }
 
 void CFrontEnd::LoadBackgrounds(int options, int menu) {

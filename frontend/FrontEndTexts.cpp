@@ -113,11 +113,11 @@ void CFrontEnd::BuildTexts(int which) {
   if (which != -1) return;
 
   for (int group = kMenuGroupMain; group <= kMenuGroupQuit; ++group) {
-    MenuText.slotTextSize = FrontEndPixels(kMenuGroupSizes[group]);
+    MenuText.slotTextSize = Scaled(kMenuGroupSizes[group]);
     for (int item = 0; item < kMenuItemCount; ++item) {
       const MenuItemRow& row = kMenuItems[item];
       if (row.group != group) continue;
-      MenuText.RenderSlot(row.caption, FrontEndPixels(row.place.x), FrontEndPixels(row.place.y), 1, item);
+      MenuText.RenderSlot(row.caption, Scaled(row.place.x), Scaled(row.place.y), 1, item);
     }
   }
   MenuText.EnableSlots(1, 0, kMenuItemCount - 1);

@@ -87,20 +87,20 @@ int ListPositionOfTable(int order, int table) {
 }
 
 int CFrontEnd::ChooseCardGame(int category, int force) {
-  const int clicked = LeftClickPending();
+  const int clicked = ClickPending(kClickAnyLatch);
   if (!clicked && force != 1) return 1;
   ChosenCardMode = -100;
   if (clicked && category >= 0 && category < kCardCategoryCount) {
     ChosenCardMode = kCardCategories[category].screenMode;
-    // PENDING panels: if (kCardCategories[category].frameStyle && Game) Game->LayoutDialogFrame(kCardCategories[category].frameStyle);
+    if (kCardCategories[category].frameStyle && Game) Game->LayoutDialogFrame(kCardCategories[category].frameStyle);
   }
-  ConsumeClick();
+  TakeClick();
   return 1;
 }
 
 int CFrontEnd::SelectGame(int entry, int row, int force, int list) {
-  if (!ClickPending() && !force) return 1;
-  ConsumeClick();
+  if (!MouseClickPending() && !force) return 1;
+  TakeClick();
   TableListPosition = list >= 0 && list < kTimeTrialLists ? row + kTimeTrialListEntries * list : row;
   if (Game) Game->trialListIndex = list;
   // PENDING backdrop: g_starFieldFullHeight = 0;
@@ -113,12 +113,12 @@ int CFrontEnd::SelectGame(int entry, int row, int force, int list) {
 }
 
 int CFrontEnd::SelectListItem(int position) {
-  if (!ClickPending()) return 1;
+  if (!MouseClickPending()) return 1;
   TableListPosition = position;
   ListRequest request;
   if (!ListPositionRequest(Playfield ? Playfield->ListOrder : kFullListOrder, position, &request)) return 1;
   RequestScreen(request.code, request.variant);
-  ConsumeClick();
+  TakeClick();
   return 1;
 }
 

@@ -205,7 +205,7 @@ void DrawFinalScores(const CBlockMatch& match) {
                    kTextColourHighlight, 0);
     y += line;
   }
-  const char* again = "Press a key to play again";
+  const char* again = VariantSession() ? "Press a key to play again" : "Press a key for the main menu";
   const int small = Scaled(kHudSize);
   y += line / 2;
   text->DrawText(again, centreX - text->TextWidth(again, small) / 2, y, small, kTextStyleStandard,
@@ -229,6 +229,12 @@ void LogGameStart(const CBlockMatch& match) {
            options.CpuSeats);
   WriteLog("match: %d x %d well, camera mode %d, spawn mode %d, %s", field.Columns, field.Rows,
            match.CameraMode, options.SpawnMode, options.FreeMove ? "free moves" : "cell steps");
+  // What the first player steers with (key codes, or the device's codes for a pad or a mouse).
+  if (const CControlBindings* first = match.Players[0]) {
+    const InputBinding* b = first->bindings;
+    WriteLog("match: player 1 steers left %d right %d up %d down %d action %d", b[kBindLeft].code,
+             b[kBindRight].code, b[kBindUp].code, b[kBindDown].code, b[kBindAction].code);
+  }
 }
 
 // The asked-for demo goes with the game that just started, from its first frame; the game after
@@ -291,16 +297,11 @@ void AskMatchDemo(const std::string& recordPath, const std::string& playPath) {
 }
 
 int ServeMatchRequest(int code, int variant) {
-  CBlockMatch* match = MainMatch();
   MatchGameStart start;
-  if (!match || !LookUpMatchGame(code, variant, &start)) return 0;
-  StopDemo(*match);
-  StartRequestedGame(match, code, variant);
-  match->Playfield->RequestMusic(kMusicMatch);
-  LogGameStart(*match);
-  g_matchGame.waiting = 0;
+  if (!MainMatch() || !LookUpMatchGame(code, variant, &start)) return 0;
+  // Only the choice is kept: the game starts when a page writes a screen code that plays it.
+  g_matchGame.waiting = 1;
   g_matchGame.start = start;
-  *g_screenMode = kMatchScreen;
   return 1;
 }
 
@@ -315,8 +316,16 @@ void HandOverMatchResults() {}
 int MatchScreenFrame(int) {
   CBlockMatch* match = MainMatch();
   if (!match || !match->Playfield) return StartScreenFrame(0);
+  // A first frame with no game chosen (the program's start without --variant) is the main menu's.
+  if (!g_matchGame.waiting && !match->Started) {
+    *g_screenMode = kMainMenuScreen;
+    return MainMenuScreenFrame(0);
+  }
   g_topOut = TopOutState{};
   if (g_matchGame.waiting) StartWaitingGame(*match);
+  // Whichever code started the game, it plays as the match screen's own: the arrow keys steer the
+  // pieces, not the pointer.
+  *g_screenMode = kMatchScreen;
   if (TakeMatchKeys()) {
     DrawStillMatch(*match);
     DrawScores(*match);
@@ -365,7 +374,16 @@ int TopOutScreenFrame(int) {
   if (!click && !key) return 1;
   g_newKeyLatch = 0;
   g_clickLatch = 0;
-  g_matchGame.waiting = 1;
-  *g_screenMode = kMatchScreen;
+  LeaveFinishedGame();
   return 1;
+}
+
+void LeaveFinishedGame() {
+  // A --variant session plays its match again; otherwise every game ends on the main menu.
+  if (VariantSession()) {
+    g_matchGame.waiting = 1;
+    *g_screenMode = kMatchScreen;
+  } else {
+    *g_screenMode = kMainMenuScreen;
+  }
 }

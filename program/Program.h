@@ -5,6 +5,7 @@
 
 class CBlockMatch;
 class CCheckersGame;
+class CFrontEnd;
 class CGame;
 class CPlayfield;
 
@@ -20,9 +21,21 @@ CPlayfield* MainPlayfield();
 CGame* MainGame();
 CBlockMatch* MainMatch();
 CCheckersGame* MainCheckers();
+CFrontEnd* MainFrontEnd();
+// 1 when the command line named the match to play (--variant): it plays at once and again after
+// each game; otherwise the program opens on the main menu and every game returns to it.
+int VariantSession();
 
-// The screen table of the program: one row per screen code.
+// The screen table of the program (ScreenTable.cpp): one row per screen code, and the targets of
+// the front end's transition code 26 by g_menuSubChoice. A code whose screen is not built yet is
+// served by ScreenNotBuilt, which puts the player back on the main menu; the main menu shows the
+// items that lead there greyed.
 void InstallScreenTable();
+// 1 when code (with g_menuSubChoice subChoice for code 26) leads to a screen that is built.
+int ScreenIsOffered(int code, int subChoice);
+// Code 26's target for the sub-choice opened (its opener run, its screen code written): 1, or 0
+// when the target is not built (nothing changed).
+int OpenMenuTransition(int choice);
 // Opens screen `code` as the page that normally opens it would (its request, its layout, its
 // screen code), for --screen; 0 when no screen is served at that code (nothing changed).
 int OpenScreenDirectly(int code);
@@ -35,6 +48,27 @@ const char* DirectScreenCodes();
 void DrawStage();
 // The screen shown at screen code 1 while there is no match: the empty stage.
 int StartScreenFrame(int argument);
+
+// The front end's screens (FrontEndScreens.cpp): the main menu (2), the options screens (3, 5,
+// 7), and the front end's codes that lead on to another screen: the sub-menu's transition (26),
+// the two button panels over the main menu, the settings page as the main menu opens it, and the
+// main menu again.
+constexpr int kMainMenuScreen = 2;
+int MainMenuScreenFrame(int argument);
+int OptionsScreenFrame(int argument);
+int MenuTransitionFrame(int argument);
+int SmallPanelFrame(int argument);
+int LargePanelFrame(int argument);
+int MenuSettingsFrame(int argument);
+int MenuAgainFrame(int argument);
+int ScreenNotBuilt(int argument);
+// The steps of the pages that open these screens, for --screen: the controls page of player 1
+// (as the settings page's keys button opens it), the settings page (as the main menu's item), the
+// game of a main-menu request (its request, then its screen code).
+void OpenControlsPage();
+void OpenMenuSettings();
+void OpenSmallPanel();
+void OpenLargePanel();
 
 // The match screens (MatchScreen.cpp).
 //
@@ -55,8 +89,11 @@ void AskMatchDemo(const std::string& recordPath, const std::string& playPath);
 // The next frame of the match screen starts its last game again as a new game (the game menu's
 // new game), on a well that another screen (checkers) may have reshaped.
 void AskMatchRestart();
-// A screen request that names a falling-block game starts it at once and shows the match screen:
-// 1; 0 when the request names no match game (nothing changed).
+// Where a finished game leads: the same match again in a --variant session, else the main menu.
+void LeaveFinishedGame();
+// A screen request that names a falling-block game makes it the game the match screen starts on
+// its next frame (the page that asked writes a screen code that plays it: 1, 13, 18, 27, 32 or
+// 33): 1; 0 when the request names no match game (nothing changed).
 int ServeMatchRequest(int code, int variant);
 // The scenery step of the match frame: the stage behind the well (SetSceneryHooks).
 void DrawMatchScenery();

@@ -2,10 +2,10 @@
 #include <ctime>
 #include <string>
 
-#include "ArrowSprites.h"
 #include "Blitters.h"
 #include "CheckersGame.h"
 #include "Display.h"
+#include "FrontEnd.h"
 #include "FrameStep.h"
 #include "Game.h"
 #include "GameFlow.h"
@@ -21,6 +21,7 @@
 #include "MatchVariants.h"
 #include "Music.h"
 #include "Playfield.h"
+#include "Profiles.h"
 #include "Program.h"
 #include "Random.h"
 #include "RequestTable.h"
@@ -44,6 +45,11 @@ CGame* g_game = nullptr;
 CBlockMatch* g_match = nullptr;
 // Checkers, played on the main playfield's grid, which it reaches through the match.
 CCheckersGame* g_checkers = nullptr;
+// The front end: the main menu, the profiles, the option pages and the players' bindings.
+CFrontEnd* g_frontEnd = nullptr;
+// The --variant match, when the command line asked for one: it plays at once, and again after
+// each game, instead of the main menu.
+int g_variantSession = 0;
 
 // The game folder: --game-dir, else the build's game folder, else the folder beside the program.
 std::string ChooseGameFolder(const ProgramOptions& options) {
@@ -55,10 +61,24 @@ std::string ChooseGameFolder(const ProgramOptions& options) {
 }
 
 // A screen request taken after the screen routine: the requested game's main table becomes the
-// current one, and a falling-block game starts on the match screen.
+// current one, and a falling-block game is chosen for the match screen, which starts it when a
+// page writes a screen code that plays it.
 void ServeScreenRequest(int code, int variant) {
   ApplyGameRequest(code, variant);
   ServeMatchRequest(code, variant);
+}
+
+// The front end's pointers, as the design lists them: the shared objects, then (after the match
+// made its seats) the seats' records, the match's staged records and the seats' pieces.
+void ConnectFrontEnd() {
+  g_frontEnd->Game = g_game;
+  g_frontEnd->Playfield = g_mainPlayfield;
+  g_frontEnd->Backdrop = nullptr;
+  for (int s = 0; s < kFrontEndSeats; ++s) {
+    g_frontEnd->PlayerControls[s] = g_match->Players[s];
+    g_frontEnd->SeatPieces[s] = g_match->Pieces[s];
+  }
+  g_frontEnd->MatchPlayerRecords = g_match->StagingPlayers;
 }
 
 // Until the backdrop lays the screen out for the display: the standard well of 14 columns of
@@ -183,6 +203,12 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   LayOutWell(g_mainPlayfield, width, height);
+  g_frontEnd = new CFrontEnd;
+  ConnectFrontEnd();
+  // The players' bindings and presets; each seat takes its player's, so a first game steers with
+  // them (player 1 on the arrows with Space as the action) before any page has applied them.
+  g_frontEnd->DefaultBindings();
+  for (int s = 0; s < kFrontEndSeats; ++s) g_frontEnd->CopyBindings(&g_frontEnd->PlayerBindings[s], s, 0);
   // Checkers loads its pictures when its screen first opens.
   g_checkers = new CCheckersGame;
   g_checkers->match = g_match;
@@ -197,19 +223,28 @@ int StartupGame(const ProgramOptions& options) {
   SetFrameServices(services);
   SetSceneryHooks(SceneryHooks{DrawMatchScenery, nullptr});
 
-  // Graphics.
+  // Graphics: the game object's (and its text layers), then the front end's buttons (with the
+  // value rows' arrows), backgrounds and texts.
   g_game->LoadUiGraphics();
-  // The value rows' arrows, until the front end's button loader makes them with its buttons.
-  LoadArrowSprites();
+  g_frontEnd->LoadButtons();
+  g_frontEnd->LoadBackgrounds(1, 1);
+  g_frontEnd->BuildTexts(-1);
   g_mainPlayfield->LoadTileSet(0);
 
   // Sound, then the music that plays on its device; a machine without either runs silently.
   g_mainPlayfield->LoadSounds();
   g_mainPlayfield->LoadMusic();
 
+  // The profiles, before the main menu can show or rewrite them.
+  LoadProfiles();
+
   InstallScreenTable();
+  g_screenOffered = ScreenIsOffered;
+  // The first screen is the match screen's (1): with --variant it plays that match, otherwise it
+  // hands over to the main menu in its first frame.
   *g_screenMode = 1;
-  AskMatchStart(options.variant);
+  g_variantSession = options.hasVariant;
+  if (options.hasVariant) AskMatchStart(options.variant);
   AskMatchDemo(options.recordDemo, options.playDemo);
   if (options.screen >= 0 && !OpenScreenDirectly(options.screen)) {
     std::fprintf(stderr, "varnholt: --screen %d: no screen is served at that code (served: %s)\n",
@@ -236,6 +271,8 @@ CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
 CCheckersGame* MainCheckers() { return g_checkers; }
+CFrontEnd* MainFrontEnd() { return g_frontEnd; }
+int VariantSession() { return g_variantSession; }
 
 void ShutdownGame() {
   // A demo under way is closed first, while the log is open. Sprites go while the display exists;
@@ -246,7 +283,11 @@ void ShutdownGame() {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();
   }
-  ReleaseArrowSprites();
+  // The front end's pictures and its menu texts; with them the tile set and the backdrop.
+  if (g_frontEnd) {
+    g_frontEnd->ReleaseAll();
+    g_frontEnd->ReleaseMenuText();
+  }
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
@@ -261,8 +302,11 @@ void ShutdownGame() {
   ReleaseDirectInput();
   ShutdownDisplay();
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
+  g_screenOffered = nullptr;
   SetSceneryHooks(SceneryHooks{});
   DeleteMatch();
+  delete g_frontEnd;
+  g_frontEnd = nullptr;
   delete g_checkers;
   g_checkers = nullptr;
   delete g_game;
