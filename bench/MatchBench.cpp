@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "BenchDisplay.h"
 #include "Display.h"
 #include "FrameStep.h"
 #include "GameFlow.h"
@@ -47,13 +48,7 @@ struct MatchStage {
   int ready = 0;
 
   MatchStage() {
-    if (!HostChangeFolder(VARNHOLT_BENCH_GAME_DIR)) std::fprintf(stderr, "no game folder: blank tiles\n");
-    HostInit(kHostHeadless);
-    InitDisplay(kWidth, kHeight, 16, 1);
-    g_drawRect = HostRect{0, 0, kWidth, kHeight};
-    g_uiScale = static_cast<float>(kWidth) / 800.0f;
-    g_smallGraphics = 0;
-    g_frameRate = 60.0f;
+    OpenBenchDisplay(kWidth, kHeight);
     BuildSinCosTables();
     SeedGameRandom(11);
     playfield = new CPlayfield;
@@ -80,8 +75,7 @@ struct MatchStage {
     }
     delete match;
     delete playfield;
-    ShutdownDisplay();
-    HostShutdown();
+    CloseBenchDisplay();
   }
 
   // A new match on a well part filled: the bottom kFilledRows rows full but for one hole each, so

@@ -1,5 +1,7 @@
 // The map drawer and the view's scrolling.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "Blitters.h"
 #include "Display.h"
@@ -42,10 +44,43 @@ int RunEffectToEnd(CParticleEffect* effect, int gridSize) {
   return 0;
 }
 
+// g_drawRect narrowed for one scope, put back as it was when the scope ends.
+class CNarrowedDrawRect {
+ public:
+  explicit CNarrowedDrawRect(const HostRect& rect) : saved_(g_drawRect) { g_drawRect = rect; }
+  ~CNarrowedDrawRect() { g_drawRect = saved_; }
+  CNarrowedDrawRect(const CNarrowedDrawRect&) = delete;
+  CNarrowedDrawRect& operator=(const CNarrowedDrawRect&) = delete;
+
+ private:
+  HostRect saved_;
+};
+
 }  // namespace
+
+HostRect WellScreenRect(const CPlayfield& field) {
+  const int64_t cell = std::max(field.CellSize, 1);
+  const int64_t left = int64_t{field.OriginX} - field.ScrollColumn * cell - field.ScrollSubX;
+  const int64_t top = int64_t{field.OriginY} - field.ScrollRow * cell - field.ScrollSubY;
+  const int64_t right = left + std::clamp(field.Columns, 0, kGridColumns) * cell;
+  const int64_t bottom = top + std::clamp(field.Rows, 0, kGridRows) * cell;
+  auto bounded = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2)); };
+  return HostRect{bounded(left), bounded(top), bounded(right), bounded(bottom)};
+}
+
+HostRect WellClipRect(const CPlayfield& field) {
+  const HostRect well = WellScreenRect(field);
+  HostRect clip{std::max(well.left, g_drawRect.left), g_drawRect.top, std::min(well.right, g_drawRect.right),
+                std::min(well.bottom, g_drawRect.bottom)};
+  if (clip.right < clip.left) clip.right = clip.left;
+  if (clip.bottom < clip.top) clip.bottom = clip.top;
+  return clip;
+}
 
 int CPlayfield::DrawMap(HostSurface* target, int update, int stopAnimation, int allColumns) {
   if (!g_drawEnabled) return 1;
+  // The tiles and their particles draw within the well (both go by g_drawRect).
+  const CNarrowedDrawRect inWell(WellClipRect(*this));
   LowestEffectCount = 9999;
   ActiveCellEffects = 0;
   HostSurface* surface = target ? target : g_backBuffer;

@@ -19,8 +19,10 @@
 //
 // Playback takes the outputs, switches, bindings and statistics of the four seats from each block
 // (recordIndex and seatIndex stay the live seat's) and the block's frame rate replaces g_frameRate
-// for the rest of the frame, so the pieces act on the recorded outputs at the recorded pace; the
-// frame does not steer the computer seats meanwhile. A block is taken whole or not at all: every
+// for the rest of the frame, so the pieces act on the recorded outputs at the recorded pace. The
+// frame still steers the computer seats, as it did while recording (the steering draws from the
+// game's generator and keeps the pieces' targets), and the recorded outputs then replace what the
+// steering set. A block is taken whole or not at all: every
 // field is checked first (the frame rate finite and 5 to 1,000; devices 12, 13 or 14 with a code
 // their device has; enabled, computerControlled and actionLatch 0 or 1; the outputs 0 to 1, left
 // and right 0 to 2; the statistics finite and far from overflowing), and a bad or short block ends
@@ -29,9 +31,7 @@
 // playback (the player's bindings, switches and statistics; the frame's outputs stay).
 //
 // The file holds no seed: a playback follows the recording while the match starts from the same
-// seed (GameRandom) and variant. The computer seats' steering, which a playback skips, draws from
-// the generator when a piece chooses its target again, so a playback of computer seats can be
-// dealt other pieces from then on; human seats replay exactly.
+// seed (GameRandom) and variant; then human and computer seats alike replay exactly.
 #pragma once
 
 #include <cstddef>

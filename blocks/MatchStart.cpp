@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "Backdrop.h"
 #include "Game.h"
 #include "GameFlow.h"
 #include "Log.h"
@@ -191,7 +192,10 @@ void ApplyBoardHeight(CBlockMatch& match) {
     SetBackdropLayerY(match, kTileLayerStartY);
 }
 
-int DesignCellSize() { return static_cast<int>(kDesignCellSize * g_uiScale); }
+// The cell size of the display's layout, so the well a match draws is the one the backdrop frames.
+int DesignCellSize(const CPlayfield& field) {
+  return LayoutCellSize(field.Settings ? field.Settings->DisplayMode : kDisplayModeNormal);
+}
 
 void WriteWrittenSeats(CBlockMatch& match, const WrittenSeats& seats) {
   GameSettings& options = Options(match);
@@ -454,7 +458,7 @@ int CBlockMatch::SetupMultiRules() {
   CPlayfield& field = *Playfield;
   GameSettings& options = *field.Settings;
   for (CPiece& piece : StagingPieces) piece.HoldDrop = 0;
-  field.CellSize = DesignCellSize();
+  field.CellSize = DesignCellSize(field);
   field.ScrollRow = 0;
   field.ScrollSubY = 0;
   // The standard width: a well left narrower by another screen (the checkers board) must not
@@ -529,7 +533,7 @@ int CBlockMatch::SetupSoloRulesA() {
   SoloSpeeds(*this, 2.0f);
   SoloSeatZero(*this);
   field.Columns = kStandardColumns;
-  field.CellSize = DesignCellSize();
+  field.CellSize = DesignCellSize(field);
   SoloRules(*this);
   ApplyBoardHeight(*this);
   StagingPieces[0].StackTop = field.Rows - 1;
@@ -551,7 +555,7 @@ int CBlockMatch::SetupSoloRulesB() {
   SoloSeatZero(*this);
   field.Rows = 28;
   field.Columns = kStandardColumns;
-  field.CellSize = DesignCellSize();
+  field.CellSize = DesignCellSize(field);
   SoloRules(*this);
   ApplyBoardHeight(*this);
   field.SetScroll(0, 0, 0, 0);
@@ -567,7 +571,7 @@ int CBlockMatch::SetupSoloRulesC() {
   StagingPieces[0].StackTop = 37;
   field.Rows = 48;
   field.Columns = kStandardColumns;
-  field.CellSize = DesignCellSize();
+  field.CellSize = DesignCellSize(field);
   CameraMode = 1;
   StagingPieces[0].SpawnRow = 0;
   SoloRules(*this);

@@ -368,6 +368,16 @@ int LookUpMatchGame(int code, int variant, MatchGameStart* start) {
   return 0;
 }
 
+int FindMatchRequest(int variant, int* code, int* requestVariant) {
+  for (const MatchRequestRow& row : kMatchRequests) {
+    if (row.variant != variant) continue;
+    if (code) *code = row.code;
+    if (requestVariant) *requestVariant = row.requestVariant;
+    return 1;
+  }
+  return 0;
+}
+
 int StartRequestedGame(CBlockMatch* match, int code, int variant) {
   MatchGameStart start;
   if (!match || !LookUpMatchGame(code, variant, &start)) {

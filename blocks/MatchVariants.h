@@ -21,6 +21,9 @@ struct MatchGameStart {
 
 // The match game a screen request starts; 1 when (code, variant) names one.
 int LookUpMatchGame(int code, int variant, MatchGameStart* start);
+// The screen request that starts match variant `variant` (the other way round); 0 when no request
+// starts it (a variant played only through --variant or the player's own set-up).
+int FindMatchRequest(int variant, int* code, int* requestVariant);
 // Writes the match's Variant and starts the requested game: StartMatch's result, or 0 (nothing
 // changed) when the request names no match game.
 int StartRequestedGame(CBlockMatch* match, int code, int variant);

@@ -143,27 +143,31 @@ int DerivedStrength(int source, float factor) {
   return static_cast<int>(static_cast<float>(source) * factor + kParticleFastAgeRate);
 }
 
-// The pixels a draw writes: the locked surface cut to g_drawRect. Row 0 and column 0 stay free.
+// The pixels a draw writes: the locked surface cut to g_drawRect (which the map drawer narrows to
+// the well). Row 0 and column 0 stay free.
 struct Canvas {
   Canvas(uint16_t* pixels, int pitch, int width, int height)
       : pixels(pixels),
         rowPixels(pitch / 2),
+        left(std::max(g_drawRect.left, 1)),
+        top(std::max(g_drawRect.top, 1)),
         right(std::min({g_drawRect.right, width, pitch / 2})),
         bottom(std::min(g_drawRect.bottom, height)) {}
 
+  int Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
   void Plot(int x, int y, uint16_t colour) const {
-    if (x > 0 && x < right && y > 0 && y < bottom)
-      pixels[static_cast<size_t>(y) * rowPixels + x] = colour;
+    if (Holds(x, y)) pixels[static_cast<size_t>(y) * rowPixels + x] = colour;
   }
 
   uint16_t* pixels;
   int rowPixels;
+  int left, top;      // included
   int right, bottom;  // excluded
 };
 
 const int* ChooseCornerOrder() {
-  const int p = GameRandom() % 3;
-  const int parity = GameRandom() % 2;
+  const int p = LookRandom() % 3;
+  const int parity = LookRandom() % 2;
   return kCornerOrders[p][parity];
 }
 
@@ -832,8 +836,8 @@ int CParticleEffect::Draw(HostSurface* surface, int gridSize) {
         bool keep[4] = {true, false, false, false};
         if (detail == 2) {
           keep[0] = false;
-          keep[GameRandom() % 2 == 0 ? 1 : 0] = true;
-          keep[GameRandom() % 2 == 0 ? 3 : 2] = true;
+          keep[LookRandom() % 2 == 0 ? 1 : 0] = true;
+          keep[LookRandom() % 2 == 0 ? 3 : 2] = true;
         } else if (detail == 3) {
           keep[1] = keep[2] = true;
         } else if (detail != 1) {
@@ -858,8 +862,8 @@ int CParticleEffect::Draw(HostSurface* surface, int gridSize) {
           for (const Zone& zone : kFountainZones)
             if (particle.X < zone.xBelow && particle.Y > zone.yAbove) ++v;
         } else if (kind == 12 || kind == 13) {
-          if (static_cast<float>(GameRandom() % 10 + 5) > particle.Age) ++v;
-          if (static_cast<float>(GameRandom() % 20 + 15) > particle.Age) ++v;
+          if (static_cast<float>(LookRandom() % 10 + 5) > particle.Age) ++v;
+          if (static_cast<float>(LookRandom() % 20 + 15) > particle.Age) ++v;
           if (particle.Age < kSprayAgeBound) ++v;
         } else if (kind == 11 || kind == 14) {
           const float* bounds = kind == 11 ? kSmokeAgeBounds : kSparkAgeBounds;
@@ -873,7 +877,7 @@ int CParticleEffect::Draw(HostSurface* surface, int gridSize) {
         } else {
           const int* order = ChooseCornerOrder();
           bool off[4] = {false, false, false, false};
-          const int w = GameRandom() % 3;
+          const int w = LookRandom() % 3;
           if (w == 0)
             off[3] = true;
           else if (w == 1)
@@ -905,9 +909,7 @@ int CParticleEffect::Draw(HostSurface* surface, int gridSize) {
 int BlendPixel565(int x, int y, uint16_t colour, uint16_t* pixels, int pitch, int alpha, int width,
                   int height) {
   if (!pixels || pitch < 2) return 0;
-  const int right = std::min({g_drawRect.right, width, pitch / 2});
-  const int bottom = std::min(g_drawRect.bottom, height);
-  if (!(x > 0 && x < right && y > 0 && y < bottom)) return 0;
+  if (!Canvas(pixels, pitch, width, height).Holds(x, y)) return 0;
   uint16_t& pixel = pixels[static_cast<size_t>(y) * (pitch / 2) + x];
   if (alpha >= 255) {
     pixel = colour;

@@ -9,7 +9,9 @@
 //
 // The effect's Type chooses the update rules; each particle's Kind chooses how it is drawn.
 // Speeds are pixels per second and ages grow per second: every step divides by g_frameRate.
-// Every random draw goes through GameRandom, in a fixed order, so a seeded run repeats exactly.
+// Every random draw goes through GameRandom, in a fixed order, so a seeded run repeats exactly;
+// the draws that only choose which pixels a drawn particle lights go through LookRandom, so that
+// the number of frames drawn never changes the game's own draws.
 //
 // Ownership: starting an effect frees whatever it held and allocates its particle blocks on the
 // heap; Free and the destructor release them. An explosion frees its blocks by itself when its last

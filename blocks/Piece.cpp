@@ -13,6 +13,7 @@
 
 int32_t g_holdSpawns = 0;
 int32_t g_clockRunning = 0;
+int64_t g_clockStartStamp = 0;
 int32_t g_gameOver = 0;
 int32_t g_matchRows = 0;
 int32_t g_seatZeroFrames = 0;
@@ -173,7 +174,9 @@ CPiece::CPiece()
       TurnSoundArmed(0),
       ReverseOnce(0),
       Overshoot(0),
-      SpawnRefusals(0) {
+      SpawnRefusals(0),
+      SidePressFrames(0),
+      TapStep(0) {
   // A cleared landing mark is a free one (row -1): a zero record would mark cell (0, 0).
   for (LandingMark& mark : LandingMarks) mark.column = mark.row = -1;
 }
@@ -222,7 +225,8 @@ int CPiece::Spawn(int type, int check) {
   if (type < 0 || type > kLastPieceType) return 0;
 
   if (g_clockRunning == 0) {
-    if (Controls) Controls->stats.gameStartStamp = ReadTimeStampValue();
+    g_clockStartStamp = ReadTimeStampValue();
+    if (Controls) Controls->stats.gameStartStamp = g_clockStartStamp;
     ClockStarted = 1;
     g_clockRunning = 1;
     return 1;
@@ -252,6 +256,7 @@ int CPiece::Spawn(int type, int check) {
 
   std::memcpy(RotationMasks, g_shapeTable[type], sizeof RotationMasks);
   SoftDropBoost = 0.0f;
+  TapStep = 0;  // a tap meant for the piece before
   Rotation = 0;
   CopyRotationMask(0, Mask, 1);
   Row = SpawnRow;

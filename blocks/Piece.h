@@ -212,11 +212,19 @@ class CPiece {
   int32_t ReverseOnce;
   int32_t Overshoot;        // the signed sideways motion of the last move
   int32_t SpawnRefusals;    // drawn types refused in a row by the resting-cells rule
+  // A quick tap of a sideways key: the frames the current sideways press has been held (0 while
+  // none is), and the first step of a press of two frames or more that has not been made yet
+  // (kActRight or kActLeft; 0 none). The turn action keeps that output on after the key is let go
+  // until the step is made or blocked, so a tap is never lost to the first step's wait.
+  int32_t SidePressFrames;
+  int32_t TapStep;
 };
 
 // Globals of the pieces.
 extern int32_t g_holdSpawns;     // while non-zero every spawn does nothing
 extern int32_t g_clockRunning;   // 0: the next spawn starts the seat's clock
+extern int64_t g_clockStartStamp;  // the counter when the clock last started: every seat's first
+                                   // lock of a game is timed from it
 extern int32_t g_gameOver;       // set by a top-out under rule 0
 extern int32_t g_matchRows;      // rows cleared since the last top-out
 extern int32_t g_seatZeroFrames;

@@ -5,7 +5,12 @@
 // of rotation r, 1 and 2 the turning frames towards r + 1. A pressed turn starts the character
 // walking at a rest frame where a walk joins; the piece's mask turns when the character shows the
 // last turning frame (3 k + 2), and the character goes back to idling at a rest frame once the key
-// is let go or the turn is blocked.
+// is let go or the turn is blocked. A press let go before the character has left its rest frame
+// still walks on to the turn: every press the input saw turns the piece once.
+//
+// A sideways press moves its first step after a wait (a counter step in cell-step play, a whole
+// pixel under the free-move rule). At a high frame rate a tap can end within that wait; a tap of
+// two frames or more keeps its output on after the key is let go until the step is made.
 #include <algorithm>
 #include <cmath>
 
@@ -28,6 +33,8 @@ constexpr int kTurningStyle = 3;  // PieceStyle: the piece turns through the cha
 constexpr int kSideHoldLimit = 200;
 constexpr int kStrongMotion = 2;  // a sideways output of 2: a strong mouse motion
 constexpr int kSeatZeroFrameWrap = 1000;
+// A sideways press held this many frames makes its first step even when let go before it is due.
+constexpr int kTapFrames = 2;
 // A walking character takes at most this share of a step per frame, so it shows every frame.
 constexpr float kMaxCharacterStepsPerFrame = 0.9f;
 
@@ -44,6 +51,8 @@ constexpr PoseJoin kIdleJoins[] = {{0, 3}, {12, 3}, {24, 3}, {3, 4}, {15, 4}, {2
 float FrameRate() { return std::isfinite(g_frameRate) && g_frameRate > 0.0f ? g_frameRate : 60.0f; }
 
 int CarryInRange(float carry) { return carry >= kCarryLow && carry < kCarryHigh; }
+// The largest carry inside the range.
+const float kLastCarryBelowOne = std::nextafter(kCarryHigh, kCarryLow);
 
 // Adds speed / frame rate to the carry and takes out the whole steps.
 int TakeSteps(float speed, float* carry) {
@@ -112,6 +121,24 @@ void JoinAnimation(SpriteInstance* character, int animation, int frame, int pose
 }
 
 int IsComputerSeat(const CControlBindings* controls) { return controls->computerControlled != 0; }
+
+// Counts `steps` steps of the sideways repeat counter (modulo `divisor`) into `repeat`, the carry
+// keeping the fraction. The count stops on 0, the step that moves, which the next frame makes; the
+// time past it waits, just under a whole step, for the count after the move. Counting on would pass
+// over 0 at a low frame rate (two steps a frame at 30 frames a second never stop on it for an even
+// divisor), and a held key would move once and never again.
+void CountSideRepeat(float steps, int divisor, int32_t* repeat, float* carry) {
+  if (!CarryInRange(*carry)) *carry = 0.0f;
+  *carry += steps;
+  while (*carry >= 1.0f) {
+    *repeat = (*repeat + 1) % divisor;
+    *carry -= 1.0f;
+    if (*repeat == 0) {
+      *carry = std::min(*carry, kLastCarryBelowOne);
+      break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -260,7 +287,13 @@ int CPiece::Act(int action) {
 
   if (action == kActTurn) {
     if (Seat == 0 && ++g_seatZeroFrames > kSeatZeroFrameWrap) g_seatZeroFrames = 0;
-    if (!controls->left && !controls->right) {
+    const int sideHeld = controls->left || controls->right;
+    SidePressFrames = sideHeld ? std::min(SidePressFrames + 1, kSideHoldLimit) : 0;
+    if (!sideHeld && TapStep == kActRight) {
+      controls->right = 1;  // a tap's first step, still to come
+    } else if (!sideHeld && TapStep == kActLeft) {
+      controls->left = 1;
+    } else if (!sideHeld) {
       SideRepeat = -1;
       SideCarry = 0.0f;
     }
@@ -278,7 +311,9 @@ int CPiece::Act(int action) {
 
     const int turnSoundWord = kSoundTurnLoop + std::clamp(Seat, 0, kSeatCount - 1);
     const int frame = CharacterFrame(Character);
-    if (controls->up || frame % kFramesPerTurn != 0) {
+    // Walking with a turn pending (ownerA) while up is off: a short press walks on to its turn.
+    const int tapWalking = !controls->up && Character.pose == kWalkPose && Character.ownerA != 0;
+    if (controls->up || frame % kFramesPerTurn != 0 || tapWalking) {
       int turning = CanMove(kCanMoveTurn, 0) != 0;
       if (turning && !freeMove && TurnRepeat != 0 && frame % kFramesPerTurn == 0) turning = 0;
       if (turning) {
@@ -327,7 +362,8 @@ int CPiece::Act(int action) {
       Rotating = 0;
       if (requests) requests->SoundRequest[turnSoundWord] = kRequestStop;
       TurnSoundArmed = 1;
-      if (Character.pose == kWalkPose) {
+      // A press let go on its way to the turn walks on to it, unless the turn is blocked.
+      if (Character.pose == kWalkPose && !(Character.ownerA != 0 && CanMove(kCanMoveTurn, 0) != 0)) {
         const int rest = CharacterFrame(Character);
         for (const PoseJoin& join : kIdleJoins)
           if (join.frame == rest) {
@@ -342,26 +378,38 @@ int CPiece::Act(int action) {
   }
 
   if (action == kActRight || action == kActLeft) {
+    if (TapStep != 0 && TapStep != action) TapStep = 0;  // a press the other way takes over
+    const int tapHeld = SidePressFrames >= kTapFrames;
     if (freeMove) {
       AlignDirection = action == kActRight ? 1 : 2;
-      if (CanMove(action, SideStep) == 0)
+      if (CanMove(action, SideStep) == 0) {
         SubX = 0;
-      else
+        TapStep = 0;
+      } else {
         Move(action, SideStep, 0);
+        // Once the piece has left its column the alignment carries the step on; a frame whose
+        // step is under a pixel moves nothing, and a tap then waits for a frame that does.
+        if (SideStep > 0)
+          TapStep = 0;
+        else if (tapHeld)
+          TapStep = action;
+      }
       return 1;
     }
+    const int stepDue = SideRepeat == 0;
+    const float steps = kSideRepeatRate / FrameRate();
+    const int divisor = SideRepeatDivisor(settings.SideSpeed);
     if (CanMove(action, cell) == 1 && SideRepeat == 0) {
       Move(action, cell, 0);
       SideRepeat = 1;
+      // The move is one counter step; a frame that holds more (two at 30 frames a second) counts
+      // the rest, so a held key repeats at the same pace at any frame rate.
+      if (steps > 1.0f) CountSideRepeat(steps - 1.0f, divisor, &SideRepeat, &SideCarry);
     } else if (SideRepeat != 0) {
-      if (!CarryInRange(SideCarry)) SideCarry = 0.0f;
-      SideCarry += kSideRepeatRate / FrameRate();
-      const int divisor = SideRepeatDivisor(settings.SideSpeed);
-      while (SideCarry >= 1.0f) {
-        SideRepeat = (SideRepeat + 1) % divisor;
-        SideCarry -= 1.0f;
-      }
+      if (SideRepeat == -1 && tapHeld) TapStep = action;  // the first step is still waiting
+      CountSideRepeat(steps, divisor, &SideRepeat, &SideCarry);
     }
+    if (stepDue) TapStep = 0;  // made, or blocked: a tap has nothing left to finish
     return 1;
   }
 

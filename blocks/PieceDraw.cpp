@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kFrameColumns = 6;  // the character's frame is six cells wide and five high
 constexpr int kFrameRows = 5;
+// A shadow in a well without wrap blends at the level of the stretched translucent draws, also when
+// its frame is drawn at its own size (where the translucent flag's own level is a little stronger).
+constexpr int kStretchedShadowAlpha = 125;
 
 // The screen position of the piece's cell (0, 0) for the view column `column` (the piece's column
 // less the scroll column, already wrapped as the caller needs): a positive offset stands past the
@@ -58,9 +61,23 @@ void DrawScaledInto(Sprite* sprite, HostSurface* surface, const HostRect& clip, 
                           sprite->height, x, y, x + w, y + h, translucent);
 }
 
-// The draws without column wrap: the small shapes at their own sizes, the seven pieces' characters
-// stretched over 6 x 5 cells.
-void DrawUnwrapped(const CPiece& piece, Sprite* sprite, HostSurface* surface, int w, int h, int translucent) {
+// A drawing of the sprite (w x h at x, y) that crosses a wall of a wrapping well is drawn twice,
+// once in place and once a well's width away, each clipped to the well, so the part that leaves at
+// one wall enters at the other; without wrap, or when it crosses no wall, it is drawn once.
+void DrawInWell(const CPlayfield& field, Sprite* sprite, HostSurface* surface, int x, int y, int w, int h,
+                int alpha) {
+  const HostRect well = WellScreenRect(field);
+  const HostRect clip = WellClipRect(field);
+  const int span = well.right - well.left;
+  DrawScaledInto(sprite, surface, clip, x, y, w, h, alpha);
+  if (!WrapsColumns(field) || span <= 0) return;
+  if (x + w > well.right) DrawScaledInto(sprite, surface, clip, x - span, y, w, h, alpha);
+  if (x < well.left) DrawScaledInto(sprite, surface, clip, x + span, y, w, h, alpha);
+}
+
+// The draws of the small shapes (without column wrap), at their own sizes on the card table and
+// the piece pair: they are not pieces of a well.
+void DrawSmallShape(const CPiece& piece, Sprite* sprite, HostSurface* surface, int translucent) {
   const int c = piece.Playfield->CellSize;
   const HostRect& clip = g_drawRect;
   switch (piece.Type) {
@@ -84,30 +101,7 @@ void DrawUnwrapped(const CPiece& piece, Sprite* sprite, HostSurface* surface, in
                              clip.bottom, translucent);
       break;
     default:
-      DrawSpriteStretched(sprite, w, h, surface, translucent);
       break;
-  }
-}
-
-// The draw with column wrap: a sprite that crosses the window's right or left edge is drawn twice,
-// once in place and once a well's width away, each clipped to the window, so the part that leaves
-// one edge enters at the other.
-void DrawWrapped(const CPiece& piece, Sprite* sprite, HostSurface* surface, int x, int y, int w, int h,
-                 int translucent) {
-  const CPlayfield& field = *piece.Playfield;
-  const int span = ColumnCount(field) * field.CellSize;
-  const HostRect window{std::max(field.OriginX, g_drawRect.left), std::max(0, g_drawRect.top),
-                        std::min(field.OriginX + span, g_drawRect.right),
-                        std::min(static_cast<int>(g_uiScale * kWrapWindowBottom), g_drawRect.bottom)};
-  const int windowRight = field.OriginX + span;
-  if (x > windowRight - w) {
-    DrawScaledInto(sprite, surface, window, x, y, w, h, translucent);
-    DrawScaledInto(sprite, surface, window, x - span, y, w, h, translucent);
-  } else if (x < field.OriginX) {
-    DrawScaledInto(sprite, surface, window, x, y, w, h, translucent);
-    DrawScaledInto(sprite, surface, window, x + span, y, w, h, translucent);
-  } else {
-    DrawScaledInto(sprite, surface, g_drawRect, x, y, w, h, translucent);
   }
 }
 
@@ -148,10 +142,13 @@ int CPiece::Draw(HostSurface* target) {
   const int w = Type == kShapeCell ? c : kFrameColumns * c;
   const int h = Type == kShapeCell ? c : kFrameRows * c;
   const int translucent = IsShadow ? 1 : 0;
-  if (!wrap) {
-    DrawUnwrapped(*this, sprite, surface, w, h, translucent);
-  } else if (Row < field.ScrollRow + kWrapDrawRows) {
-    DrawWrapped(*this, sprite, surface, x, y, w, h, translucent);
+  if (wrap) {
+    // The design's wrapped draw takes the translucent flag as the blend's code.
+    if (Row < field.ScrollRow + kWrapDrawRows) DrawInWell(field, sprite, surface, x, y, w, h, translucent);
+  } else if (Type < kPieceTypes) {
+    DrawInWell(field, sprite, surface, x, y, w, h, translucent ? kStretchedShadowAlpha : 0);
+  } else {
+    DrawSmallShape(*this, sprite, surface, translucent);
   }
   return 1;
 }
@@ -274,8 +271,8 @@ int CPiece::DrawCharacter() {
     default:
       break;  // the small shapes keep the badge where it was
   }
-  DrawSpriteClipped(badge, g_backBuffer, g_drawRect.left, g_drawRect.top, g_drawRect.right, g_drawRect.bottom, 0,
-                    0);
+  // The badge stays inside the well's walls too; across a wrapping well's wall it shows at both.
+  DrawInWell(field, badge, g_backBuffer, badge->x, badge->y, badge->width, badge->height, 0);
   return 1;
 }
 
@@ -293,7 +290,7 @@ int CPiece::DrawCells() {
       cell.x = x + j * c;
       cell.y = y + i * c;
       PrepareSpriteInstance(&cell);
-      DrawSpriteSized(cell.templateSprite, c, c, g_backBuffer, 0);
+      DrawInWell(*Playfield, cell.templateSprite, g_backBuffer, cell.x, cell.y, c, c, 0);
     }
   }
   return 1;

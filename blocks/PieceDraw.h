@@ -2,7 +2,9 @@
 // PieceDraw.cpp): the constants the drawing is tuned by, and the table of the seats' badges.
 //
 // The piece is drawn as its carrying character, a sprite of 6 x 5 cells placed one cell left of
-// the piece's column. The landing preview is a translucent copy dropped onto the stack (shadow mode
+// the piece's column. The seven pieces, their previews, badges and cells show only within the
+// well's walls and above its floor (WellClipRect); in a wrapping well what crosses a wall shows at
+// the other wall as well. The landing preview is a translucent copy dropped onto the stack (shadow mode
 // 2) or the stack tiles the piece will land on, blinking through their three frames (mode 1). The
 // seat's badge floats above the piece while its fade value is low.
 #pragma once
@@ -37,9 +39,7 @@ constexpr int kShadowSnapMargin = 4;
 // The preview drops at most the well's rows plus this many cells (a piece spawns above the well).
 constexpr int kShadowDropSlack = 4;
 
-// With column wrap the well's window reaches from the top of the screen to this design height
-// (times g_uiScale), and a piece this many rows below the view is not drawn.
-constexpr int kWrapWindowBottom = 600;
+// With column wrap a piece this many rows below the view is not drawn.
 constexpr int kWrapDrawRows = 50;
 
 // The small shapes the card games and the piece pair draw with the character's sprite.

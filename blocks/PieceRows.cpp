@@ -360,10 +360,13 @@ int CPiece::RecordClearStats(int rows) {
   const int typed = Type >= 0 && Type < kPieceTypes;
 
   // The time since the previous lock, capped for a slow lock and floored so nothing divides by 0.
+  // A seat's first lock (its record starts the game cleared) counts from the game's start, not
+  // from counter 0, which would give it the capped time.
   stats.placementValue = 0;
   stats.scoreSum = 0.0f;
   stats.lockStamp = ReadTimeStampValue();
-  stats.lockTicks = stats.lockStamp - stats.previousLockStamp;
+  const int64_t previous = stats.previousLockStamp != 0 ? stats.previousLockStamp : g_clockStartStamp;
+  stats.lockTicks = stats.lockStamp - previous;
   const double frequency = g_counterFrequency > 0 ? static_cast<double>(g_counterFrequency) : 1.0e6;
   double t = static_cast<double>(stats.lockTicks) / frequency;
   if (t >= kLockTimeFirstLimit) t = kLongLockSeconds;

@@ -103,7 +103,8 @@ class CPlayfield {
   float* CellFallOffsetAt(int row, int column);
 
   // The map: the well's cells bottom row first, gliding removed rows and falling cells, and the
-  // cells' particle effects, into `target` (null: the back buffer), clipped to g_drawRect. With
+  // cells' particle effects, into `target` (null: the back buffer), clipped to the well
+  // (WellClipRect: the dust of a removed row never falls through the floor or over a wall). With
   // `update` the glides and the effects advance a frame; `stopAnimation` holds every cell this
   // draw; allColumns 1 walks every column and draws those near the view, 0 walks only the columns
   // near the view. 1.
@@ -179,3 +180,11 @@ extern SpriteInstance g_cellSprites[kGridCells];
 
 // The card games' grid, built by static initialisation before the start-up.
 extern CPlayfield g_playfield;
+
+// Where the scrolled view puts the well on the screen: its left and right walls and its top and
+// floor lines, from the origin, the cell size and the scroll state (not clipped).
+HostRect WellScreenRect(const CPlayfield& field);
+// What belongs to the well (its cells and their particles, the pieces, their previews and badges)
+// is drawn only here: between the walls and above the floor, up to the top of g_drawRect (pieces
+// come into play above the well), within g_drawRect.
+HostRect WellClipRect(const CPlayfield& field);

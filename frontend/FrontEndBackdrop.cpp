@@ -2,23 +2,25 @@
 // released and built, the star field and a random background, a random tile set.
 #include <algorithm>
 
+#include "Backdrop.h"
 #include "FrontEnd.h"
 #include "Playfield.h"
 #include "Random.h"
 #include "TileSetCatalogue.h"
 
 void CFrontEnd::ReleaseBackdrop() {
-  // PENDING backdrop: if (Backdrop) Backdrop->Release(0, -1);
+  if (Backdrop) Backdrop->Release(0, -1);
 }
 
 void CFrontEnd::BuildBackdrop() {
-  // PENDING backdrop: if (Backdrop) Backdrop->Build(-1, 0, -1);
+  if (Backdrop) Backdrop->Build(-1, 0, -1);
 }
 
 void CFrontEnd::StartGameScenery(int rerandomiseStars) {
-  ReleaseBackdrop();
-  (void)rerandomiseStars;
-  // PENDING backdrop: SetupStarfield, ComposeRandomBackground(rerandomiseStars)
+  if (!Backdrop) return;
+  Backdrop->Release(0, -1);
+  Backdrop->SetupStarfield();
+  Backdrop->ComposeRandomBackground(rerandomiseStars);
 }
 
 int RandomTileSet(int avoidThree) {
@@ -38,5 +40,6 @@ void CFrontEnd::LoadTileSetNumber(int set) {
 }
 
 void CFrontEnd::DrawBackdropPanel() {
-  // PENDING backdrop: the panel offsets from the well's scroll, then DrawPanelAtScroll
+  // The backdrop places its side panel from the well's scroll itself.
+  if (Backdrop) Backdrop->DrawPanelAtScroll();
 }

@@ -7,7 +7,7 @@
 #include "FrontEnd.h"
 #include "FrontEndInput.h"
 #include "MenuItems.h"
-#include "PendingTitles.h"
+#include "ScoreTables.h"
 #include "TableList.h"
 
 // clang-format off

@@ -1,5 +1,6 @@
 // A click on a game-choice page turned into the chosen game, and the table list in both
 // directions.
+#include "Backdrop.h"
 #include "FrontEndInput.h"
 #include "FlowWords.h"
 #include "FrontEnd.h"
@@ -103,10 +104,10 @@ int CFrontEnd::SelectGame(int entry, int row, int force, int list) {
   TakeClick();
   TableListPosition = list >= 0 && list < kTimeTrialLists ? row + kTimeTrialListEntries * list : row;
   if (Game) Game->trialListIndex = list;
-  // PENDING backdrop: g_starFieldFullHeight = 0;
+  g_starFieldFullHeight = 0;
   if (entry >= kFirstTrialEntry && entry <= kLastTrialEntry) {
     g_difficulty = entry < kFirstTallEntry ? kTrialDifficulty[entry - kFirstTrialEntry] : 3;
-    // PENDING backdrop: g_starFieldFullHeight = entry >= kFirstTallEntry ? 1 : 0;
+    g_starFieldFullHeight = entry >= kFirstTallEntry ? 1 : 0;
     RequestScreen(kTimeTrialRequest, entry - kFirstTrialEntry);
   }
   return 1;

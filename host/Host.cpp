@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "HostAudio.h"
 #include "HostClock.h"
 #include "HostDisplay.h"
@@ -26,7 +28,13 @@ int HostInit(HostBackend backend) {
     // Each clock read moves the fake clock by one microsecond, so a busy wait ends.
     HostUseFakeClock(0, 1);
   }
-  HostOpenFonts();
+  // A game without text cannot be played well: say why at once (the log is not open yet).
+  const int textShown = HostOpenFonts();
+  const char* fontFile = "";
+  if (const char* why = HostFontProblem(&fontFile)) {
+    std::fprintf(stderr, "varnholt: a font did not open: %s%s%s; %s\n", fontFile, fontFile[0] ? " " : "", why,
+                 textShown ? "its text is drawn in the other face" : "the game shows no text");
+  }
   g_started = 1;
   return 1;
 }

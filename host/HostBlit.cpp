@@ -372,6 +372,14 @@ int RunJob(const BlitJob& job) {
 
 }  // namespace
 
+namespace {
+
+HostBlitObserver g_blitObserver = nullptr;
+
+}  // namespace
+
+void HostSetBlitObserver(HostBlitObserver observer) { g_blitObserver = observer; }
+
 int HostBlit(HostSurface* dst, const HostRect* dstRect, HostSurface* src, const HostRect* srcRect,
              unsigned flags, uint16_t fillColour) {
   if (!dst || dst->locked) return 0;
@@ -387,6 +395,7 @@ int HostBlit(HostSurface* dst, const HostRect* dstRect, HostSurface* src, const 
   job.fillColour = fillColour;
   job.vectors = BlitVectorLevel();
   if (IsEmpty(job.dstRect) || !WithinReach(job.dstRect)) return 0;
+  if (fill && g_blitObserver) g_blitObserver(dst, job.dstRect, nullptr, job.dstRect, flags, fillColour);
   if (!fill) {
     job.srcRect = srcRect ? *srcRect : HostRect{0, 0, src->width, src->height};
     if (IsEmpty(job.srcRect)) return 0;
@@ -395,6 +404,7 @@ int HostBlit(HostSurface* dst, const HostRect* dstRect, HostSurface* src, const 
       return 0;
     }
     job.rows = SourceRows{src->pixels, 0, static_cast<size_t>(src->pitch / 2)};
+    if (g_blitObserver) g_blitObserver(dst, job.dstRect, src, job.srcRect, flags, fillColour);
     if (flags & kBlitKeyed) {
       job.spans = GetKeySpans(src);
       if (!job.spans) return 0;

@@ -21,3 +21,9 @@ enum HostBlitFlags : unsigned {
 // destination rectangle reaching beyond +-2^29, a locked surface, or when memory runs out.
 int HostBlit(HostSurface* dst, const HostRect* dstRect, HostSurface* src, const HostRect* srcRect,
              unsigned flags, uint16_t fillColour = 0);
+
+// A measuring aid for the benchmarks: when set, every blit that passes the checks above is told to
+// the observer before it is done (null turns it off). The game never sets one.
+using HostBlitObserver = void (*)(const HostSurface* dst, const HostRect& dstRect, const HostSurface* src,
+                                  const HostRect& srcRect, unsigned flags, uint16_t fillColour);
+void HostSetBlitObserver(HostBlitObserver observer);

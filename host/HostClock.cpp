@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 int g_fake = 0;
 int64_t g_fakeTicks = 0;
 int64_t g_fakeStep = 0;
+int64_t g_slept = 0;
 
 int64_t RealTicks() {
   static const uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -27,6 +31,18 @@ int64_t HostTicks() {
 }
 
 uint32_t HostMilliseconds() { return static_cast<uint32_t>(HostTicks() / 1000); }
+
+void HostSleepTicks(int64_t ticks) {
+  if (ticks <= 0) return;
+  g_slept += ticks;
+  if (g_fake) {
+    g_fakeTicks += ticks;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::microseconds(ticks * 1000000 / kHostTickFrequency));
+}
+
+int64_t HostSleptTicks() { return g_slept; }
 
 void HostUseFakeClock(int64_t ticks, int64_t stepPerRead) {
   g_fake = 1;

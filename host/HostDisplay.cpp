@@ -88,6 +88,11 @@ int HostPresent(const HostSurface* backBuffer) {
 
 int64_t HostPresentedFrames() { return g_display.frames; }
 
+void HostBackBufferSize(int* width, int* height) {
+  if (width) *width = g_display.open ? g_display.width : 0;
+  if (height) *height = g_display.open ? g_display.height : 0;
+}
+
 void HostClientSize(int* width, int* height) {
   int w = g_display.width, h = g_display.height;
   if (g_display.window) SDL_GetWindowSize(g_display.window, &w, &h);
@@ -104,7 +109,8 @@ void HostPumpEvents(HostWindowEvents* events) {
       if (event.type == SDL_QUIT) result.quitRequested = 1;
       if (event.type != SDL_WINDOWEVENT) continue;
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: g_display.suspended = 1; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: g_display.suspended = 1; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED: g_display.suspended = 0; break;

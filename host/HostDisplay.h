@@ -18,12 +18,15 @@ int HostDisplayIsOpen();
 int HostPresent(const HostSurface* backBuffer);
 int64_t HostPresentedFrames();
 
+// The size of the back buffer the display was opened for (0 x 0 while none is open).
+void HostBackBufferSize(int* width, int* height);
+
 // The client area's size in window pixels (the back buffer's size when headless).
 void HostClientSize(int* width, int* height);
 
 struct HostWindowEvents {
   int quitRequested;  // the window was closed
-  int suspended;      // minimised or without focus: presenting can rest
+  int suspended;      // minimised or hidden: nothing is seen, presenting and the frames can rest
   int focusLost;      // focus went away since the last pump: held keys are to be released
 };
 

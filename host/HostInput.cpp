@@ -48,11 +48,14 @@ int32_t ClampMotion(int64_t value) {
 }
 
 void BackBufferSize(int* width, int* height) {
-  // Headless, the client area is the back buffer.
-  HostClientSize(width, height);
+  HostBackBufferSize(width, height);
   if (*width < 1) *width = 1;
   if (*height < 1) *height = 1;
 }
+
+// While a script runs it alone drives the mouse, in a window too: the real cursor would otherwise
+// put the pointer back wherever the system's mouse happens to be.
+int ScriptDrivesMouse() { return HostInputScriptEvents() > 0; }
 
 void CloseSdlJoystick() {
   if (g_input.joystick) SDL_JoystickClose(g_input.joystick);
@@ -165,7 +168,7 @@ int HostReadMouse(HostMouseReading* reading) {
     reading->buttons[b] = (g_input.buttonsHeld[b] | g_input.buttonsPressed[b]) ? kHostDown : 0;
   }
   int x = g_input.cursorX, y = g_input.cursorY;
-  if (!HostIsHeadless()) {
+  if (!HostIsHeadless() && !ScriptDrivesMouse()) {
     int windowX = 0, windowY = 0;
     SDL_GetMouseState(&windowX, &windowY);
     HostWindowToBackBuffer(windowX, windowY, &x, &y);
@@ -325,16 +328,11 @@ void HostInputSetScriptJoystickButton(int button, int down) {
   g_input.scriptButtons[button] = down ? kHostDown : 0;
 }
 
-void HostInputTakeEvent(const SDL_Event& event) {
-  if (!g_input.open) return;
+namespace {
+
+// A real mouse event: motion, the wheel or a button.
+void TakeMouseEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_KEYDOWN:
-      // The game sees a held key, not the keyboard's repeats.
-      if (!event.key.repeat) HostInputSetKey(HostKeyCodeForScancode(event.key.keysym.scancode), 1);
-      break;
-    case SDL_KEYUP:
-      HostInputSetKey(HostKeyCodeForScancode(event.key.keysym.scancode), 0);
-      break;
     case SDL_MOUSEMOTION:
       g_input.dx = std::clamp<int64_t>(g_input.dx + event.motion.xrel, -kMotionLimit, kMotionLimit);
       g_input.dy = std::clamp<int64_t>(g_input.dy + event.motion.yrel, -kMotionLimit, kMotionLimit);
@@ -346,6 +344,30 @@ void HostInputTakeEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       HostInputSetButton(ButtonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void HostInputTakeEvent(const SDL_Event& event) {
+  if (!g_input.open) return;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      // The game sees a held key, not the keyboard's repeats.
+      if (!event.key.repeat) HostInputSetKey(HostKeyCodeForScancode(event.key.keysym.scancode), 1);
+      break;
+    case SDL_KEYUP:
+      HostInputSetKey(HostKeyCodeForScancode(event.key.keysym.scancode), 0);
+      break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (ScriptDrivesMouse()) break;
+      TakeMouseEvent(event);
       break;
     case SDL_JOYDEVICEADDED:
       OpenFirstSdlJoystick();

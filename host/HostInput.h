@@ -13,7 +13,9 @@
 // where the game draws its own pointer.
 //
 // Both backends take events from an input script (see HostLoadInputScript) at the start of each
-// frame; the headless backend has no other input.
+// frame; the headless backend has no other input. While a script holds events the real mouse is
+// ignored in a window too (its cursor, motion, wheel and buttons), so the script's mouse events
+// alone move the pointer and a scripted run shows what the script says; the keyboard still counts.
 #pragma once
 
 #include <cstdint>

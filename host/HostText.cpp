@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,6 +22,7 @@ constexpr int kCoverageFloor = 4;     // fainter coverage is dropped: it would n
 constexpr int kKeptShapeSize = 64;    // pictures met while settling smaller sizes are kept up to here
 constexpr int kLegacyMaxLength = 4096;
 
+const char* const kFaceNames[kFaceCount] = {"DejaVu Sans", "DejaVu Sans Bold"};
 const char* const kFaceFiles[kFaceCount][2] = {
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"},
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -77,6 +79,15 @@ struct Fonts {
 };
 
 Fonts g_fonts;
+// Files tried before the system's (HostUseFontFiles), and the first face that would not open.
+std::string g_chosenFontFiles[kFaceCount];
+std::string g_fontProblem, g_fontProblemFile;
+
+void NoteFontProblem(const std::string& file, const std::string& why) {
+  if (!g_fontProblem.empty()) return;
+  g_fontProblem = why;
+  g_fontProblemFile = file;
+}
 
 struct Margins {
   int left, right, top, bottom;
@@ -101,12 +112,16 @@ void SetFontSize(Face& face, int size) {
   face.fontSize = size;
 }
 
+// The face of the style, or the other face when that one did not open.
 Face* FaceFor(HostFontStyle style) {
   if (!g_fonts.started) return nullptr;
   Face& wanted = g_fonts.faces[style == kHostFontBold ? 1 : 0];
   if (wanted.font) return &wanted;
-  return g_fonts.faces[0].font ? &g_fonts.faces[0] : nullptr;
+  Face& other = g_fonts.faces[style == kHostFontBold ? 0 : 1];
+  return other.font ? &other : nullptr;
 }
+
+int AnyFaceOpen() { return g_fonts.faces[0].font || g_fonts.faces[1].font ? 1 : 0; }
 
 SizeTable* TableFor(Face& face, int size) {
   SizeTable*& table = face.sizes[size];
@@ -418,18 +433,22 @@ int LineHeight(Face& face, int size) {
 }
 
 // Reads the face's file into memory and opens the font from there; null when it cannot.
-TTF_Font* OpenFromMemory(Face& face) {
+TTF_Font* OpenFromMemory(Face& face, std::string* why) {
   FILE* file = std::fopen(face.file, "rb");
-  if (!file) return nullptr;
+  if (!file) {
+    *why = "cannot be read";
+    return nullptr;
+  }
   long size = -1;
   if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
   std::rewind(file);
-  void* bytes = size > 0 ? std::malloc(static_cast<size_t>(size)) : nullptr;
+  void* bytes = size > 0 && size <= INT32_MAX ? std::malloc(static_cast<size_t>(size)) : nullptr;
   const int read = bytes && std::fread(bytes, 1, static_cast<size_t>(size), file) == static_cast<size_t>(size);
   std::fclose(file);
   SDL_RWops* stream = read ? SDL_RWFromConstMem(bytes, static_cast<int>(size)) : nullptr;
   TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, 16) : nullptr;
   if (!font) {
+    *why = size == 0 ? "is empty" : !read ? "cannot be read" : std::string("is no font: ") + TTF_GetError();
     std::free(bytes);
     return nullptr;
   }
@@ -440,24 +459,39 @@ TTF_Font* OpenFromMemory(Face& face) {
 }  // namespace
 
 int HostOpenFonts() {
-  if (g_fonts.started) return g_fonts.faces[0].font ? 1 : 0;
+  if (g_fonts.started) return AnyFaceOpen();
+  g_fontProblem.clear();
+  g_fontProblemFile.clear();
   if (!TTF_WasInit()) {
-    if (TTF_Init() != 0) return 0;
+    if (TTF_Init() != 0) {
+      NoteFontProblem("", std::string("the font renderer did not start: ") + TTF_GetError());
+      return 0;
+    }
     g_fonts.ttfStarted = 1;
   }
   for (int f = 0; f < kFaceCount; ++f) {
     Face& face = g_fonts.faces[f];
     face = Face{};
-    for (const char* path : kFaceFiles[f]) {
+    const char* candidates[] = {g_chosenFontFiles[f].empty() ? nullptr : g_chosenFontFiles[f].c_str(),
+                                kFaceFiles[f][0], kFaceFiles[f][1]};
+    for (const char* path : candidates) {
+      if (!path) continue;
       if (FILE* file = std::fopen(path, "rb")) {
         std::fclose(file);
         face.file = path;
         break;
       }
     }
-    if (!face.file) continue;
-    face.font = OpenFromMemory(face);
-    if (!face.font) continue;
+    if (!face.file) {
+      NoteFontProblem("", std::string("no ") + kFaceNames[f] + " font file is installed (fonts-dejavu-core)");
+      continue;
+    }
+    std::string why;
+    face.font = OpenFromMemory(face, &why);
+    if (!face.font) {
+      NoteFontProblem(face.file, why);
+      continue;
+    }
     face.fontSize = 16;
     TTF_SetFontKerning(face.font, 0);
     for (int c = 0; c < 256; ++c) {
@@ -467,7 +501,17 @@ int HostOpenFonts() {
     face.drawn[0xAD] = '-';
   }
   g_fonts.started = 1;
-  return g_fonts.faces[0].font ? 1 : 0;
+  return AnyFaceOpen();
+}
+
+const char* HostFontProblem(const char** file) {
+  if (file) *file = g_fontProblemFile.c_str();
+  return g_fontProblem.empty() ? nullptr : g_fontProblem.c_str();
+}
+
+void HostUseFontFiles(const char* regular, const char* bold) {
+  g_chosenFontFiles[0] = regular ? regular : "";
+  g_chosenFontFiles[1] = bold ? bold : "";
 }
 
 void HostCloseFonts() {

@@ -52,8 +52,16 @@ struct HostTextLook {
   uint16_t edgeColour;  // the shadow or outline
 };
 
-// Finds the faces. 1, or 0 when no font file is found (text then draws nothing and measures 0).
+// Finds the faces. 1, or 0 when neither face can be opened (text then draws nothing and measures
+// 0); while one of them cannot be opened, its text is drawn in the other.
 int HostOpenFonts();
+// Why the last HostOpenFonts could not open a face (the first one that failed), and the file it
+// tried ("" when none was found); null when both faces opened. HostInit reports it on stderr; the
+// start-up writes it to the log once the log is open.
+const char* HostFontProblem(const char** file);
+// The font files HostOpenFonts tries first, for a face each (null: only the system's DejaVu Sans
+// files); the tests give it a damaged font. Takes effect at the next HostOpenFonts.
+void HostUseFontFiles(const char* regular, const char* bold);
 // Frees the cache; every later call works as before HostOpenFonts.
 void HostCloseFonts();
 

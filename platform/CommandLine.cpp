@@ -41,7 +41,8 @@ const PathOption* FindPathOption(const char* name) {
 const char* CommandLineUsage() {
   return "usage: varnholt [--display 0|1|2] [--window | --fullscreen] [--headless] [--frames N]\n"
          "                [--screenshot FILE] [--seed N] [--game-dir DIR] [--script FILE]\n"
-         "                [--variant N] [--record-demo FILE | --play-demo FILE] [--screen N]\n";
+         "                [--variant N] [--record-demo FILE | --play-demo FILE] [--screen N]\n"
+         "                [--backdrop N]\n";
 }
 
 int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options, std::string* error) {
@@ -76,6 +77,10 @@ int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options,
       if (!ParseNumber(value, 0, kMaxVariant, &n)) return fail("expects a match variant number");
       options->variant = static_cast<int>(n);
       options->hasVariant = 1;
+      ++i;
+    } else if (!std::strcmp(option, "--backdrop")) {
+      if (!ParseNumber(value, 0, 1000L, &n)) return fail("expects a backdrop number");
+      options->backdrop = static_cast<int>(n);
       ++i;
     } else if (!std::strcmp(option, "--screen")) {
       if (!ParseNumber(value, 0, 100000L, &n)) return fail("expects a screen code");

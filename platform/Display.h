@@ -42,7 +42,7 @@ extern int32_t g_backBufferPitch;
 extern int32_t g_clientSize[2];
 extern float g_pointerScale[2];  // display size over the client size: window pixels to back-buffer pixels
 extern int32_t g_windowOffset[2];
-extern int32_t g_displaySuspended;
+extern int32_t g_displaySuspended;  // 1 while the window is minimised or hidden: no present, slow frames
 extern uint8_t g_paletteEntries[1024];  // red, green, blue, flags per entry
 
 // Opens the display at width x height (16 bits per pixel; 8 is not offered) and makes the back

@@ -196,11 +196,46 @@ class CGame {
   // 1 when the entry with this code is shown but not offered (withheldMenuResults).
   int MenuResultWithheld(int result) const;
 
+  // The high-score tables and their screens (the front end's ScoreTables.h is their contract).
+  // The ten rows of a table of a family, null for a table outside the family's arrays. A main
+  // set is the standard set for 1 and set 0 for anything else.
+  HighScoreRecord* MainTableRows(int set, int table);
+  HighScoreRecord* TrialTableRows(int table);
+  HighScoreRecord* MiniTableRows(int table);
+  // Qualification and staging: the row the game earns, or -1 (nothing changed but the row word,
+  // and for a main table the shown table).
+  int QualifyMain(StatsRecord record);
+  int QualifyMini(StatsRecord record);
+  int QualifyTrial(StatsRecord record);
+  int SortTrialEntry(int row, int keep);
+  int StoreStatsRecord(StatsRecord record, int slot);
+  void ShiftMainRows(int row);
+  void ShiftMiniRows(int row);
+  void ShiftTrialRows(int row);
+  void ShiftStatsRecords(int row, int groupSize, StatsRecord* buffer);
+  // Name entry, one frame each, while the table screens are in their name-entry state.
+  int EditTrialName(int row);
+  int EnterTrialName();
+  int EnterMiniName(int row);
+  int EnterMainName(int row);
+  // The table screens, one frame each.
+  int TrialTableScreen();
+  void MiniTableScreen(int hide);
+  void MainTableScreen(int hide);
+  void SwitchTablePanels(int direction);
+  void MainEntryDetails(int row);
+  void MainEntryStats(int row);
+  void DrawStatsRecord(StatsRecord record);
+  int ResultScreen(StatsRecord record, int view);
+  // The table titles and the two panels' lines.
+  void ShowTableTitle(int kind);
+  void LayoutScorePanels();
+
   // The score panel's breakdown and rising label.
   int32_t scoreBreakdown = 1;
   int32_t popOffset = 0, popRise = 0, popGrow = 0;
-  int32_t MainScoreSet = 1;
-  int32_t savedMainScoreSet = 1;
+  int32_t MainScoreSet = 1;       // the main set shown, ranked into and saved: 1, anything else set 0
+  int32_t savedMainScoreSet = 1;  // the set when the tables were opened; the table's back restores it
   // The idle board animation. The delays are ticks of the 1 MHz counter (microseconds); the
   // constructor draws them.
   int32_t fillRow = 0, fillColumn = 0;
@@ -221,27 +256,29 @@ class CGame {
   int32_t clickCount = 0;
   int32_t lensZoom = 0;
   // The time trials.
-  int32_t trialScreenState = 0;
-  int32_t trialTable = 0;
-  int32_t trialNewRow = -1;
+  int32_t trialScreenState = 0;  // 2 while a time-trial name entry runs
+  int32_t trialTable = 0;        // the time-trial table shown or just played, 0..43
+  int32_t trialNewRow = -1;      // the row of the time-trial entry being entered, -1 none
   CStackSprite stackSprites[kGameStackSprites];
   // The high-score screens.
   int32_t tableScreenState = 0;  // 0 browse, 1 panel switch, 2 name entry, 3 details, 4 back
   int32_t highlightedRow = -1;
-  int32_t entryRow = 0;
-  int32_t tableWordA = 0;
+  int32_t entryRow = 0;          // the row being entered or shown, -1 none
+  int32_t leaveAfterClose = 0;   // 1: the closing table panel leaves the screen, 0: details follow
   int32_t trialNameEntered = 1;
   int32_t miniNameEntered = 0;
-  int32_t tableWordB = 0;
-  int32_t currentMainTable = 0;
-  int32_t currentMiniTable = 0;
-  int32_t pendingMainTable = 0;
+  int32_t tableLeft = 0;         // 1 once a table screen has closed and handed the screen back
+  int32_t currentMainTable = 0;  // the main table shown or just played, 0..57
+  int32_t currentMiniTable = 0;  // the mini table shown or just played, 0..5
+  int32_t pendingMainTable = 0;  // the main table of the game just played, shown again on leaving
+  int32_t returnScreenMode = 0;  // the screen code a closing table screen goes back to
   int32_t helpTextColour = 1;
   int32_t editorReturnScreen = 0;
   int32_t inGameMenuOpen = 0;
   int32_t mainNameEntered = 0;
   float panelScale = 1.0f;
-  int32_t tableWordC = 1;
+  int32_t tableTextColour = 1;   // colour index of the tables' numbers and the details' texts
+  int32_t statsReload = 1;       // 1: the statistics view reads its file again
   // The draggable number label.
   int32_t labelEnabled = 0;
   int32_t labelX = 0, labelY = 0;
@@ -276,12 +313,14 @@ class CGame {
   CRecordFile recordFile;
   // The high-score tables, all zero until the start-up reads the score files.
   HighScoreRecord mainScoresSet1[kMainTableCount][kTableRows] = {};
-  char nameBuffer[kNameBytes] = {};
-  StatsRecord stagedStats = {};
+  // The entry being entered: its name is the name-entry buffer, its statistics the qualifying game's.
+  HighScoreRecord stagedEntry = {};
   HighScoreRecord mainScoresSet0[kMainTableCount][kTableRows] = {};
   HighScoreRecord trialScores[kTrialTableCount][kTableRows] = {};
-  HighScoreRecord scratchScore = {};
+  HighScoreRecord scratchScore = {};  // the time-trial reordering's swap space
   HighScoreRecord miniScores[kMiniTableCount][kTableRows] = {};
+  // Group 0 holds the statistics files' working images and the records staged for the next
+  // main-table entry; group 1 is spare.
   StatsBufferGroup statsGroups[2] = {};
   int32_t trialListIndex = 0;
   CTextLayer textLayers[kGameTextLayers];

@@ -30,6 +30,9 @@ int64_t g_previousFrameTicks = -1;
 constexpr int64_t kMinFrameTicks = 1000;     // 1 ms
 constexpr int64_t kMaxFrameTicks = 100000;   // 100 ms
 constexpr int64_t kFirstFrameTicks = 16667;  // the first frame counts as one sixtieth of a second
+// While the display is suspended (a minimised or hidden window) nothing is shown, so the game needs
+// only a few frames a second; still under the clamp, so its time keeps pace with real time.
+constexpr int64_t kSuspendedFrameTicks = 50000;
 
 // Screens whose game must be cleared before they run again, and those freshly loaded.
 constexpr int kMaxCodes = 256;
@@ -91,8 +94,17 @@ void RequestQuit() { g_quitRequested = 1; }
 void ResetFrameClock() { g_previousFrameTicks = -1; }
 
 void MeasureFrameRate() {
-  const int64_t now = ReadTimeStampValue();
+  int64_t now = ReadTimeStampValue();
   int64_t interval = g_previousFrameTicks < 0 ? kFirstFrameTicks : now - g_previousFrameTicks;
+  // A frame quicker than its floor waits out the rest, so that every frame counted as the floor
+  // also lasted that long and game time never runs ahead of real time. The wait sleeps: a frame
+  // loop without a display to wait for would otherwise spin a processor.
+  const int64_t floor = g_displaySuspended ? kSuspendedFrameTicks : kMinFrameTicks;
+  if (g_previousFrameTicks >= 0 && interval < floor) {
+    HostSleepTicks(floor - interval);
+    now = ReadTimeStampValue();
+    interval = now - g_previousFrameTicks;
+  }
   if (interval < kMinFrameTicks) interval = kMinFrameTicks;
   if (interval > kMaxFrameTicks) interval = kMaxFrameTicks;
   g_previousFrameTicks = now;

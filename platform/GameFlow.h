@@ -61,7 +61,10 @@ const ScreenEntry* FindScreen(int code);
 // The help box's screen code, opened by g_helpRequest.
 constexpr int kHelpScreen = 11;
 
-// Measures the interval since the previous frame, clamped to 1..100 ms, into g_frameRate.
+// Measures the interval since the previous frame, clamped to 1..100 ms, into g_frameRate. A frame
+// shorter than 1 ms (50 ms while g_displaySuspended) first sleeps out the rest, so one second of
+// real time is one second of game time however fast the frames come; a frame longer than 100 ms
+// counts as 100 ms (after a stall the game slows rather than jumps).
 void MeasureFrameRate();
 void ResetFrameClock();
 void RunFrame();

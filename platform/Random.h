@@ -11,3 +11,10 @@ constexpr int kGameRandomMax = 32767;
 
 int GameRandom();
 void SeedGameRandom(uint32_t seed);
+
+// Choices that only change how a frame looks (which pixels around a particle light up) draw from a
+// second generator of the same kind. How many frames are drawn depends on the machine's speed; were
+// those draws taken from the game's generator, a seeded game would be dealt other pieces at
+// another frame rate. Seeded together with the game's generator at start-up.
+int LookRandom();
+void SeedLookRandom(uint32_t seed);

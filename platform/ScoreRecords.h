@@ -100,6 +100,10 @@ static_assert(sizeof(HighScoreRecord) == 704);
 static_assert(offsetof(HighScoreRecord, stats) + offsetof(StatsRecord, score) == 616);
 static_assert(offsetof(HighScoreRecord, stats) + offsetof(StatsRecord, lockSeconds) == 692);
 static_assert(offsetof(HighScoreRecord, stats) + offsetof(StatsRecord, typeLocks0) == 452);
+static_assert(offsetof(HighScoreRecord, stats) + offsetof(StatsRecord, secondsPlayed) == 304);
+static_assert(offsetof(HighScoreRecord, stats) + offsetof(StatsRecord, rowsCleared) == 636);
+// The tick sum of type 6, the last word of the per-type blocks.
+static_assert(offsetof(StatsRecord, typeBlocks) + 5 * sizeof(TypeLockBlock) + offsetof(TypeLockBlock, ticks) == 352);
 
 // Ends a name read from a file inside its field.
 inline void BoundName(char* name) { name[kNameBytes - 1] = 0; }

@@ -5,12 +5,16 @@
 
 #include "Display.h"
 #include "FrameDraw.h"
+#include "SpriteInstance.h"
 #include "Wrap.h"
 
 namespace {
 
 constexpr int kDown = 1, kUp = 2, kLeft = 3, kRight = 4;
 constexpr int kTableCells = kLayerTableSize * kLayerTableSize;
+constexpr int kMirrorFlag = 1;  // the word of a one-picture layer that holds its mirror flag
+
+int Mirrored(const ScrollLayer* layer) { return layer && layer->tiles[kMirrorFlag] != 0; }
 
 int64_t FloorDiv(int64_t value, int64_t count) {
   const int64_t quotient = value / count;
@@ -142,11 +146,17 @@ void ScrollLayerAxis(ScrollLayer* layer, int direction, int pixels, int* positio
 
 void DrawLayerTileTable(const ScrollLayer* layer, const int* x, const int* y, const Sprite* tiles,
                         int tileWidth, int tileHeight, int flag) {
-  if (!layer || !x || !y || !tiles || !g_backBuffer || tileWidth < 1 || tileHeight < 1) return;
+  DrawLayerTileTableTo(layer, x, y, tiles, tileWidth, tileHeight, flag, nullptr);
+}
+
+void DrawLayerTileTableTo(const ScrollLayer* layer, const int* x, const int* y, const Sprite* tiles,
+                          int tileWidth, int tileHeight, int flag, HostSurface* target) {
+  HostSurface* into = target ? target : g_backBuffer;
+  if (!layer || !x || !y || !tiles || !into || tileWidth < 1 || tileHeight < 1) return;
   // A record may reach up to a tile beyond its own tile's corner, so one more tile on each side.
   int64_t firstK = 0, lastK = 0, firstJ = 0, lastJ = 0;
-  CopyRange(*x, tileWidth, 2 * int64_t{tileWidth}, 0, g_backBuffer->width, &firstK, &lastK);
-  CopyRange(*y, tileHeight, 2 * int64_t{tileHeight}, 0, g_backBuffer->height, &firstJ, &lastJ);
+  CopyRange(*x, tileWidth, 2 * int64_t{tileWidth}, 0, into->width, &firstK, &lastK);
+  CopyRange(*y, tileHeight, 2 * int64_t{tileHeight}, 0, into->height, &firstJ, &lastJ);
   const int alpha = Translucency(flag);
   for (int64_t j = firstJ; j <= lastJ; ++j) {
     const int row = static_cast<int>(PositiveModulo64(j + 1, kLayerTableSize));
@@ -158,7 +168,7 @@ void DrawLayerTileTable(const ScrollLayer* layer, const int* x, const int* y, co
       for (int r = 0; r < kLayerTileRecords; ++r) {
         const Sprite* record = &tiles[number * kLayerTileRow + r];
         if (!IsDrawable(record)) continue;
-        DrawFrameClipped(g_backBuffer, CurrentFrameSurface(record), record->width, record->height,
+        DrawFrameClipped(into, CurrentFrameSurface(record), record->width, record->height,
                          static_cast<int>(cornerX + record->dx), static_cast<int>(cornerY + record->dy),
                          nullptr, alpha);
       }
@@ -182,14 +192,37 @@ void DrawLayerTiledSprite(const ScrollLayer* /*layer*/, const int* x, const int*
                        nullptr, alpha);
 }
 
+void SetPictureLayer(ScrollLayer* layer, int mirrored) {
+  if (!layer) return;
+  *layer = ScrollLayer{};
+  layer->tiles[kMirrorFlag] = mirrored ? 1 : 0;
+}
+
+void DrawLayerTiledVariants(const int* x, const int* y, const Sprite* sprite, HostSurface* target) {
+  HostSurface* into = target ? target : g_backBuffer;
+  if (!x || !y || !into || !IsDrawable(sprite)) return;
+  const int variants = sprite->frameCount >= kTileVariantCount;
+  int64_t firstK = 0, lastK = 0, firstJ = 0, lastJ = 0;
+  CopyRange(*x, sprite->width, sprite->width, 0, into->width, &firstK, &lastK);
+  CopyRange(*y, sprite->height, sprite->height, 0, into->height, &firstJ, &lastJ);
+  for (int64_t j = firstJ; j <= lastJ; ++j) {
+    for (int64_t k = firstK; k <= lastK; ++k) {
+      const int variant = PlacedTileVariant(static_cast<int>(j & 1), static_cast<int>(k & 1));
+      HostSurface* frame = variants ? sprite->frames[variant] : CurrentFrameSurface(sprite);
+      DrawFrameClipped(into, frame, sprite->width, sprite->height, static_cast<int>(*x + k * sprite->width),
+                       static_cast<int>(*y + j * sprite->height), nullptr, 0);
+    }
+  }
+}
+
 void DrawLayerSprite(const ScrollLayer* layer, int mode, const int* position, const Sprite* sprite,
                      const HostRect* clip, HostSurface* target, int flag) {
-  DrawPictureCopies(layer, mode, position, sprite, clip, target, flag, 0, 0, 0);
+  DrawPictureCopies(layer, mode, position, sprite, clip, target, flag, 0, Mirrored(layer), 1);
 }
 
 void DrawLayerSpriteAlt(const ScrollLayer* layer, int mode, const int* position, const Sprite* sprite,
                         const HostRect* clip, HostSurface* target, int flag) {
-  DrawPictureCopies(layer, mode, position, sprite, clip, target, flag, 1, 0, 0);
+  DrawPictureCopies(layer, mode, position, sprite, clip, target, flag, 1, Mirrored(layer), 1);
 }
 
 void DrawLayerSpriteTo(const ScrollLayer* layer, int mode, const int* position, const Sprite* sprite,

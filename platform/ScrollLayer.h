@@ -22,10 +22,16 @@ constexpr int kLayerTileRecords = 13;
 
 struct ScrollLayer {
   // Tile numbers, row by row. A layer that shows one picture instead (the By, Step and Axis
-  // scrolls with the DrawLayerSprite forms) keeps in bit 0 of tiles[0] the parity of its wraps.
+  // scrolls with the DrawLayerSprite forms) keeps in bit 0 of tiles[0] the parity of its wraps and
+  // in tiles[1] its mirror flag (SetPictureLayer).
   int32_t tiles[kLayerTableSize * kLayerTableSize];
 };
 static_assert(sizeof(ScrollLayer) == 100);
+
+// Makes the layer a one-picture layer: parity 0 and the mirror flag. With the flag set the still
+// forms (DrawLayerSprite, DrawLayerSpriteAlt) show the sprite's next frame, its mirror image, in
+// every other copy, so a picture and its mirror alternate and meet without a seam.
+void SetPictureLayer(ScrollLayer* layer, int mirrored);
 
 // Moves the position by the pixels (direction 1 down, 2 up, 3 left, 4 right; others nothing) and
 // wraps x into 0..wrapWidth - 1 and y into 0..wrapHeight - 1, however far it went either way. Each
@@ -57,15 +63,26 @@ void ScrollLayerAxis(ScrollLayer* layer, int direction, int pixels, int* positio
 // flag is clear are skipped; their tileFlag changes nothing here.
 void DrawLayerTileTable(const ScrollLayer* layer, const int* x, const int* y, const Sprite* tiles,
                         int tileWidth, int tileHeight, int flag);
+// The same into a target surface (null: the back buffer), clipped to it.
+void DrawLayerTileTableTo(const ScrollLayer* layer, const int* x, const int* y, const Sprite* tiles,
+                          int tileWidth, int tileHeight, int flag, HostSurface* target);
 // The sprite's current frame repeated over the back buffer at its own size, one copy with its
 // corner at (*x, *y); a non-zero flag draws it translucent.
 void DrawLayerTiledSprite(const ScrollLayer* layer, const int* x, const int* y, const Sprite* sprite,
                           int flag);
+// A picture and its mirror images repeated over the target (null: the back buffer) from (*x, *y),
+// colour-keyed: the sprite's frames 0 to 3 are the tile variants of SpriteInstance.h, and copy
+// (row j, column k) shows variant PlacedTileVariant(j, k), so every copy meets its neighbours mirror
+// to mirror and any picture tiles without a seam. The pattern repeats every two copies: a position
+// wrapped at twice the sprite's size scrolls it without a jump. A sprite of fewer frames repeats
+// its current frame.
+void DrawLayerTiledVariants(const int* x, const int* y, const Sprite* sprite, HostSurface* target);
 
 // The one-picture layers. DrawLayerSprite draws the sprite's current frame with its corner at
 // (sprite x, sprite y + *position) and repeats it up and down every sprite height, so that a
 // position wrapped at the picture's height scrolls the picture without a gap; mode bit 2 (4)
-// repeats the copies across as well. Everything is clipped to the clip rectangle (null: none) and
+// repeats the copies across as well. A layer with its mirror flag shows the next frame in every
+// other copy, counted as the To forms count. Everything is clipped to the clip rectangle (null: none) and
 // drawn into the target (null: the back buffer); flag bit 1 (2) draws translucent, otherwise
 // colour-keyed. A null position counts as 0.
 void DrawLayerSprite(const ScrollLayer* layer, int mode, const int* position, const Sprite* sprite,

@@ -25,7 +25,7 @@ namespace {
 constexpr int kMatchScreen = 1;
 
 // The game the match screen plays: the one it starts on its next frame while `waiting`, and the
-// one a key press after a top-out starts again.
+// one the end of a game starts again.
 struct MatchGame {
   int waiting = 0;
   MatchGameStart start = {0, 1, 1, 0, ""};
@@ -34,32 +34,10 @@ struct MatchGame {
 };
 MatchGame g_matchGame;
 
-// The top-out screen: whether its first frame (the game's end handed over) has run, and for how
-// long it has been shown.
-struct TopOutState {
-  int entered = 0;
-  float seconds = 0.0f;
-};
-TopOutState g_topOut;
-
-// A key or a click within this long after the top-out is still the last move of the game, not a
-// wish to play again.
-constexpr float kTopOutHoldSeconds = 0.75f;
-
-constexpr uint16_t Rgb(int r, int g, int b) {
-  return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
-}
-constexpr uint16_t kPanelFill = Rgb(18, 20, 44);
-constexpr uint16_t kPanelRim = Rgb(150, 160, 210);
-
 // Design sizes (times g_uiScale).
-constexpr int kTitleSize = 30;
-constexpr int kLineSize = 20;
 constexpr int kHudSize = 16;
-constexpr int kPanelWidth = 270;
-constexpr int kPanelMargin = 16;
 constexpr int kHudGap = 24;
-constexpr int kTitleStyle = 3;  // the bold face with the shadow
+constexpr int kHudPad = 8, kHudWidth = 200;
 constexpr int kTextColourPale = 2;
 
 int Scaled(int design) { return std::max(1, static_cast<int>(design * g_uiScale)); }
@@ -67,19 +45,6 @@ int Scaled(int design) { return std::max(1, static_cast<int>(design * g_uiScale)
 CTextLayer* Text() {
   CGame* game = MainGame();
   return game ? &game->textLayers[kTextMain] : nullptr;
-}
-
-void FillClipped(int left, int top, int right, int bottom, uint16_t colour) {
-  const HostRect rect{std::max(left, g_drawRect.left), std::max(top, g_drawRect.top),
-                      std::min(right, g_drawRect.right), std::min(bottom, g_drawRect.bottom)};
-  if (rect.left < rect.right && rect.top < rect.bottom) FillSurface(g_backBuffer, colour, &rect);
-}
-
-// A seat that plays: one of the first Seats seats, with its record enabled.
-int SeatPlays(const CBlockMatch& match, int seat) {
-  const GameSettings& options = *match.Playfield->Settings;
-  return seat < std::clamp(options.Seats, 0, kMatchSeats) && match.Players[seat] &&
-         match.Players[seat]->enabled;
 }
 
 void SeatLabel(const CBlockMatch& match, int seat, char* text, size_t size) {
@@ -91,6 +56,7 @@ void SeatLabel(const CBlockMatch& match, int seat, char* text, size_t size) {
 // view showed at its top and its bottom (the camera keeps the view within rows 0..Rows - 28).
 struct GameRecord {
   int frames = 0;
+  double seconds = 0.0;  // game time: the frames' intervals as the game counted them
   int rounds = 0;
   int roundOpen = 0;  // some seat's piece locked in the round under way
   int viewTop = 0, viewBottom = 0;  // the view's offset in pixels, least and most
@@ -104,6 +70,7 @@ void RecordFrame(const CBlockMatch& match) {
   if (record.frames == 0 || offset < record.viewTop) record.viewTop = offset;
   if (record.frames == 0 || offset > record.viewBottom) record.viewBottom = offset;
   ++record.frames;
+  if (g_frameRate > 0.0f) record.seconds += 1.0 / g_frameRate;
   if (field.Settings->SpawnMode == 0) return;
   int locked = 0, fresh = 1;
   for (int s = 0; s < kMatchSeats; ++s) {
@@ -121,12 +88,13 @@ void LogGameEnd(const CBlockMatch& match) {
   const int cell = std::max(field.CellSize, 1);
   // Log lines are short: one fact a line.
   WriteLog("match: top-out in variant %d after %d frames", match.Variant, record.frames);
+  WriteLog("match: game time %.2f s", record.seconds);
   WriteLog("match: %d seats, %d rows, camera mode %d, %d turn rounds", options.Seats, field.Rows,
            match.CameraMode, record.rounds);
   WriteLog("match: view %d..%d px, within 0..%d", record.viewTop, record.viewBottom,
            std::max(field.Rows - 28, 0) * cell);
   for (int s = 0; s < kMatchSeats; ++s) {
-    if (!SeatPlays(match, s)) continue;
+    if (!MatchSeatPlays(match, s)) continue;
     const StatsRecord& stats = match.Players[s]->stats;
     WriteLog("match: seat %d (%s): %d points, %d rows, %d pieces", s + 1,
              match.Players[s]->computerControlled ? "computer" : "player", stats.score, stats.rowsCleared,
@@ -134,7 +102,23 @@ void LogGameEnd(const CBlockMatch& match) {
   }
 }
 
-// Beside the well, to its right: the game's name and each seat's score and rows.
+// Darkens the rectangle to half its brightness, so that text stays readable over any scenery.
+void ShadeBehind(int left, int top, int right, int bottom) {
+  left = std::max(left, g_drawRect.left);
+  top = std::max(top, g_drawRect.top);
+  right = std::min(right, g_drawRect.right);
+  bottom = std::min(bottom, g_drawRect.bottom);
+  int pitch = 0;
+  uint16_t* pixels = left < right && top < bottom ? LockSurface(g_backBuffer, &pitch) : nullptr;
+  if (!pixels) return;
+  for (int y = top; y < bottom; ++y) {
+    uint16_t* row = pixels + static_cast<size_t>(y) * (pitch / 2);
+    for (int x = left; x < right; ++x) row[x] = static_cast<uint16_t>((row[x] >> 1) & 0x7BEF);
+  }
+  UnlockSurface(g_backBuffer);
+}
+
+// Beside the well, to its right: the game's name and each seat's score and rows, on a shaded box.
 void DrawScores(const CBlockMatch& match) {
   CTextLayer* text = Text();
   const CPlayfield& field = *match.Playfield;
@@ -144,11 +128,15 @@ void DrawScores(const CBlockMatch& match) {
   int y = field.OriginY;
   const int size = Scaled(kHudSize);
   const int line = text->TextHeight(size) + Scaled(4);
+  int seats = 0;
+  for (int s = 0; s < kMatchSeats; ++s) seats += MatchSeatPlays(match, s);
+  const int pad = Scaled(kHudPad);
+  ShadeBehind(x - pad, y - pad, x + Scaled(kHudWidth), y + line * 3 / 2 + seats * (line * 5 / 2) + pad - line / 2);
   text->DrawText(g_matchGame.start.name, x, y, size, kTextStyleStandard, kTextColourHighlight, 0);
   y += line * 3 / 2;
   char label[64];
   for (int s = 0; s < kMatchSeats; ++s) {
-    if (!SeatPlays(match, s)) continue;
+    if (!MatchSeatPlays(match, s)) continue;
     const StatsRecord& stats = match.Players[s]->stats;
     SeatLabel(match, s, label, sizeof label);
     text->DrawText(label, x, y, size, kTextStyleStandard, kTextColourNormal, 0);
@@ -169,47 +157,6 @@ void DrawMenuHint(const CBlockMatch& match) {
   const int x = field.OriginX + field.Columns * std::max(field.CellSize, 1) + Scaled(kHudGap);
   text->DrawText("Esc: game menu", x, g_drawRect.bottom - Scaled(kHudGap) - text->TextHeight(size), size,
                  kTextStyleStandard, kTextColourPale, 0);
-}
-
-// Over the well: "Game over", each seat's final score, and how to play again.
-void DrawFinalScores(const CBlockMatch& match) {
-  CTextLayer* text = Text();
-  const CPlayfield& field = *match.Playfield;
-  if (!text) return;
-  const int cell = std::max(field.CellSize, 1);
-  const int titleSize = Scaled(kTitleSize), size = Scaled(kLineSize);
-  const int line = text->TextHeight(size) + Scaled(6);
-  const int width = Scaled(kPanelWidth), margin = Scaled(kPanelMargin);
-  int seats = 0;
-  for (int s = 0; s < kMatchSeats; ++s) seats += SeatPlays(match, s);
-  const int height = margin * 2 + text->TextHeight(titleSize) + line * (seats + 2);
-  const int centreX = field.OriginX + field.Columns * cell / 2;
-  const int left = centreX - width / 2;
-  const int top = std::max(g_drawRect.top + margin, (g_drawRect.bottom - height) / 3);
-  FillClipped(left - 2, top - 2, left + width + 2, top + height + 2, kPanelRim);
-  FillClipped(left, top, left + width, top + height, kPanelFill);
-
-  const char* title = "Game over";
-  int y = top + margin;
-  const int titleWidth = text->StyledTextWidth(title, titleSize, kTitleStyle);
-  text->DrawText(title, centreX - titleWidth / 2, y, titleSize, kTitleStyle, kTextColourHighlight, 0);
-  y += text->TextHeight(titleSize) + line / 2;
-  char label[64], score[32];
-  for (int s = 0; s < kMatchSeats; ++s) {
-    if (!SeatPlays(match, s)) continue;
-    const StatsRecord& stats = match.Players[s]->stats;
-    SeatLabel(match, s, label, sizeof label);
-    text->DrawText(label, left + margin, y, size, kTextStyleStandard, kTextColourNormal, 0);
-    std::snprintf(score, sizeof score, "%d", stats.score);
-    text->DrawText(score, left + width - margin - text->TextWidth(score, size), y, size, kTextStyleStandard,
-                   kTextColourHighlight, 0);
-    y += line;
-  }
-  const char* again = VariantSession() ? "Press a key to play again" : "Press a key for the main menu";
-  const int small = Scaled(kHudSize);
-  y += line / 2;
-  text->DrawText(again, centreX - text->TextWidth(again, small) / 2, y, small, kTextStyleStandard,
-                 kTextColourPale, 0);
 }
 
 // The looped sounds of the match (a piece outside the well, a piece turning) stop with the play.
@@ -249,9 +196,11 @@ void StartAskedDemo(CBlockMatch& match) {
 void StartWaitingGame(CBlockMatch& match) {
   g_matchGame.waiting = 0;
   const MatchGameStart& start = g_matchGame.start;
+  NoteMatchVariantTables(start.variant);
   StopDemo(match);  // a demo belongs to the game it started with
   match.Variant = start.variant;
   match.StartMatch(start.resetOptions, start.startKind, start.keepChoices, 0);
+  FitBackdropToWell();
   match.Playfield->RequestMusic(kMusicMatch);
   LogGameStart(match);
   StartAskedDemo(match);
@@ -284,6 +233,12 @@ int UpdateDrawsScenery(const CBlockMatch& match) {
 
 }  // namespace
 
+int MatchSeatPlays(const CBlockMatch& match, int seat) {
+  if (!match.Playfield || !match.Playfield->Settings || seat < 0 || seat >= kMatchSeats) return 0;
+  const GameSettings& options = *match.Playfield->Settings;
+  return seat < std::clamp(options.Seats, 0, kMatchSeats) && match.Players[seat] && match.Players[seat]->enabled;
+}
+
 void AskMatchStart(int variant) {
   g_matchGame.waiting = 1;
   g_matchGame.start = MatchGameStart{variant, 1, 1, 0, MatchVariantName(variant)};
@@ -311,7 +266,17 @@ void StopMatchSounds() {
 
 void DrawMatchScenery() { DrawStage(); }
 
-void HandOverMatchResults() {}
+void FinishMatchAtTopOut() {
+  CBlockMatch* match = MainMatch();
+  CPlayfield* field = MainPlayfield();
+  if (!match || !field) return;
+  // A recording is complete at the top-out. A playback ends with the next game, so that the
+  // records handed over are the demo's, not the seats' own records it gives back.
+  if (match->DemoRecord) StopDemo(*match);
+  StopMatchLoops(*field->Settings);
+  field->RequestMusic(kMusicGameOver);
+  LogGameEnd(*match);
+}
 
 int MatchScreenFrame(int) {
   CBlockMatch* match = MainMatch();
@@ -321,7 +286,6 @@ int MatchScreenFrame(int) {
     *g_screenMode = kMainMenuScreen;
     return MainMenuScreenFrame(0);
   }
-  g_topOut = TopOutState{};
   if (g_matchGame.waiting) StartWaitingGame(*match);
   // Whichever code started the game, it plays as the match screen's own: the arrow keys steer the
   // pieces, not the pointer.
@@ -340,44 +304,6 @@ int MatchScreenFrame(int) {
   return 1;
 }
 
-int TopOutScreenFrame(int) {
-  CBlockMatch* match = MainMatch();
-  CPlayfield* field = MainPlayfield();
-  if (!match || !field) return StartScreenFrame(0);
-  if (!g_topOut.entered) {
-    g_topOut.entered = 1;
-    // A recording is complete at the top-out. A playback ends with the next game, so that the
-    // final scores shown are the demo's, not the seats' own records it gives back.
-    if (match->DemoRecord) StopDemo(*match);
-    StopMatchLoops(*field->Settings);
-    field->RequestMusic(kMusicGameOver);
-    LogGameEnd(*match);
-    HandOverMatchResults();
-    // A press from the last moves of the game must not start the next one.
-    g_newKeyLatch = 0;
-    g_clickLatch = 0;
-  }
-  if (g_frameRate > 0.0f) g_topOut.seconds += 1.0f / g_frameRate;
-
-  DrawStage();
-  field->DrawMap(nullptr, 1, 0, 0);
-  DrawScores(*match);
-  DrawFinalScores(*match);
-
-  const int click = g_clickLatch != 0 && g_mouseState.buttons[0] != 0;
-  const int key = g_newKeyLatch != 0;
-  if (g_topOut.seconds < kTopOutHoldSeconds) {
-    g_newKeyLatch = 0;
-    g_clickLatch = 0;
-    return 1;
-  }
-  if (!click && !key) return 1;
-  g_newKeyLatch = 0;
-  g_clickLatch = 0;
-  LeaveFinishedGame();
-  return 1;
-}
-
 void LeaveFinishedGame() {
   // A --variant session plays its match again; otherwise every game ends on the main menu.
   if (VariantSession()) {
@@ -387,3 +313,5 @@ void LeaveFinishedGame() {
     *g_screenMode = kMainMenuScreen;
   }
 }
+
+int ScreenAfterGame() { return VariantSession() ? kMatchScreen : kMainMenuScreen; }

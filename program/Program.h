@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 
+class CBackdrop;
 class CBlockMatch;
 class CCheckersGame;
 class CFrontEnd;
@@ -21,6 +22,7 @@ CPlayfield* MainPlayfield();
 CGame* MainGame();
 CBlockMatch* MainMatch();
 CCheckersGame* MainCheckers();
+CBackdrop* MainBackdrop();
 CFrontEnd* MainFrontEnd();
 // 1 when the command line named the match to play (--variant): it plays at once and again after
 // each game; otherwise the program opens on the main menu and every game returns to it.
@@ -42,12 +44,18 @@ int OpenScreenDirectly(int code);
 // The codes OpenScreenDirectly serves, for the refusal's message.
 const char* DirectScreenCodes();
 
-// The stage the well stands on: the dark background and the well's floor, cell lines and rim where
-// the main playfield's scrolled view puts them. The match screen draws it before the pieces (on
-// the tall wells the match's scenery step draws it, after the camera has moved the view).
+// The stage the well stands on: the backdrop's scenery, which follows the main playfield's scrolled
+// view; with no scenery built, a dark background and the well's floor, cell lines and rim. The
+// match screen draws it before the pieces (on the tall wells the match's scenery step draws it,
+// after the camera has moved the view).
 void DrawStage();
+// After a match start: the scenery is built again when the well it was laid out for has another
+// place or size now (a narrower or wider well, another board height).
+void FitBackdropToWell();
 // The screen shown at screen code 1 while there is no match: the empty stage.
 int StartScreenFrame(int argument);
+// The stage's background alone, behind the high-score screens.
+void DrawPlainStage();
 
 // The front end's screens (FrontEndScreens.cpp): the main menu (2), the options screens (3, 5,
 // 7), and the front end's codes that lead on to another screen: the sub-menu's transition (26),
@@ -70,14 +78,11 @@ void OpenMenuSettings();
 void OpenSmallPanel();
 void OpenLargePanel();
 
-// The match screens (MatchScreen.cpp).
+// The match screen (MatchScreen.cpp).
 //
 // Screen code 1 plays the match: on its first frame after a start was asked for it starts that
-// game (StartMatch), then it runs the update the variant chose once a frame. Screen code 8 follows
-// a top-out: until the high-score tables exist it shows the seats' final scores over the well, and
-// a key press or a click starts the same game again.
+// game (StartMatch), then it runs the update the variant chose once a frame.
 int MatchScreenFrame(int argument);
-int TopOutScreenFrame(int argument);
 // The next frame of the match screen starts match variant `variant` as a new game (the reset
 // block and a fresh start); the start-up asks for the --variant game so.
 void AskMatchStart(int variant);
@@ -127,12 +132,6 @@ void OpenOptionsPage();
 int OptionsPageFrame(int argument);
 void LogOptions();
 
-// The end of a falling-block game, once per top-out: the seats' statistics go to the high-score
-// tables (StoreStatsRecord for slots 0 to 3, the qualification that fits the game: QualifyMain for
-// the main table in g_currentMainTable, QualifyMini or QualifyTrial) and the table screen takes the
-// names. The tables do not exist yet: nothing is handed over.
-void HandOverMatchResults();
-
 // The checkers screen (CheckersScreen.cpp). The game flow gives checkers screen code 132. Its
 // opener sets the game up (one computer player, the classic set-up on the 8 x 8 board) and starts
 // it; the frame runs CCheckersGame::Frame. Menu entry 4 asks for the help box (while the help box
@@ -140,3 +139,53 @@ void HandOverMatchResults();
 constexpr int kCheckersScreen = 132;
 void OpenCheckers();
 int CheckersScreenFrame(int argument);
+
+// The match's part of a top-out: a demo recording closed, the looped sounds stopped, the game-over
+// music asked for and the game's end logged.
+void FinishMatchAtTopOut();
+// 1 for a seat that plays in the match (one of its Seats seats, its record enabled).
+int MatchSeatPlays(const CBlockMatch& match, int seat);
+
+// The end of a falling-block game and the high-score screens (EndOfGame.cpp).
+//
+// Screen code 8 follows a top-out. Its first frame hands the game over: each seat's record is
+// kept, and each human seat in seat order has its record qualified in the game's table (after the
+// records of all four seats are staged in slots 0 to 3); a seat that earns a row enters its name on
+// the family's table screen, which comes back to code 8 when it closes. Computer seats do not enter
+// the tables. A game that enters nothing shows its table, which the player leaves by its back
+// button or Enter; a game without a table shows the seats' results. Then the main menu (the same
+// game again in a --variant session: LeaveFinishedGame). After a mini or time-trial entry the seat's result follows (their
+// screens have no details view); a main entry shows its details on the main table screen.
+//
+// The table screens' codes: 10 the main tables (as the high-score browser opens them), 37 the
+// time-trial tables, 38 the mini tables, 39 the result screen.
+constexpr int kEndOfGameScreen = 8;
+constexpr int kMainTableScreen = 10;
+constexpr int kTrialTableScreen = 37;
+constexpr int kMiniTableScreen = 38;
+constexpr int kResultScreen = 39;
+// The screen a finished game's screens lead to: the main menu, or the match in a --variant
+// session.
+int ScreenAfterGame();
+
+enum ScoreFamily { kNoScoreTable, kMainScoreTable, kMiniScoreTable, kTrialScoreTable };
+// The tables of the game about to be played: from the screen request that starts it (a main or a
+// time-trial table, or none), from the request that starts a match variant (none when no request
+// does; then also the current main table), or a mini table.
+void NoteGameTables(int code, int variant);
+void NoteMatchVariantTables(int variant);
+void NoteMiniGameTable(int table);
+ScoreFamily CurrentGameFamily();
+// 1 from a top-out's hand-over until the end of the game has led back to a new game.
+int EndOfGameActive();
+// The hand-over of the top-out's first frame (screen code 8 runs it).
+void HandOverMatchResults();
+int EndOfGameFrame(int argument);
+int MainTableFrame(int argument);
+int TrialTableFrame(int argument);
+int MiniTableFrame(int argument);
+int ResultFrame(int argument);
+// The openers of --screen: the family's table screen fresh on its current table, leading to a new
+// game; the result screen of the seats' records.
+void OpenTableScreenDirectly(ScoreFamily family);
+void OpenResultScreenDirectly();

@@ -19,6 +19,7 @@ struct ScreenOpener {
 // for the first frame, whose match screen must already know its game).
 void ChooseGame(int code, int variant) {
   ApplyGameRequest(code, variant);
+  NoteGameTables(code, variant);
   ServeMatchRequest(code, variant);
 }
 
@@ -36,6 +37,12 @@ const ScreenOpener kOpeners[] = {
        ChooseGame(65, 0);
      }},
     {33, [] { ChooseGame(68, 0); }},  // versus the computer, as the main menu's item asks for it
+    // The table screens open fresh on the --variant game's table (the time-trial and mini tables
+    // on their first), and lead where a finished game's screens lead.
+    {kMainTableScreen, [] { OpenTableScreenDirectly(kMainScoreTable); }},
+    {kTrialTableScreen, [] { OpenTableScreenDirectly(kTrialScoreTable); }},
+    {kMiniTableScreen, [] { OpenTableScreenDirectly(kMiniScoreTable); }},
+    {kResultScreen, OpenResultScreenDirectly},
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
 };

@@ -17,8 +17,12 @@ const ScreenEntry kScreens[] = {
     {3, kScreenPage, OptionsScreenFrame, 3},
     {5, kScreenPage, OptionsScreenFrame, 5},
     {7, kScreenPage, OptionsScreenFrame, 7},
-    {8, kScreenPage, TopOutScreenFrame, 8},     // after a top-out: the final scores, then the menu
-    {10, kScreenPage, ScreenNotBuilt, 10},      // the main high-score table (the browser's tables)
+    // After a top-out: the game's table takes the names, then the main menu.
+    {kEndOfGameScreen, kScreenPage, EndOfGameFrame, kEndOfGameScreen},
+    {kMainTableScreen, kScreenPage, MainTableFrame, kMainTableScreen},  // the main tables
+    {kTrialTableScreen, kScreenPage, TrialTableFrame, kTrialTableScreen},  // the time-trial tables
+    {kMiniTableScreen, kScreenPage, MiniTableFrame, kMiniTableScreen},  // the mini tables
+    {kResultScreen, kScreenPage, ResultFrame, kResultScreen},  // a game's results
     {11, kScreenPage, ScreenNotBuilt, 11},      // the help box, on its topic
     {12, kScreenPage, ScreenNotBuilt, 12},      // the backdrop editor
     {13, kScreenPage, ScreenNotBuilt, 13},      // the time trial chosen (request 66): no time trials yet

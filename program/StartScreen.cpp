@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Backdrop.h"
 #include "Display.h"
 #include "GameFlow.h"
 #include "Pixels.h"
@@ -29,10 +30,8 @@ void FillClipped(int left, int top, int right, int bottom, uint16_t colour) {
 // view puts it.
 void DrawWellOutline(const CPlayfield& playfield) {
   const int cell = std::max(playfield.CellSize, 1);
-  const int left = playfield.OriginX - playfield.ScrollColumn * cell - playfield.ScrollSubX;
-  const int top = playfield.OriginY - playfield.ScrollRow * cell - playfield.ScrollSubY;
-  const int right = left + playfield.Columns * cell;
-  const int bottom = top + playfield.Rows * cell;
+  const HostRect well = WellScreenRect(playfield);
+  const int left = well.left, top = well.top, right = well.right, bottom = well.bottom;
   FillClipped(left, top, right, bottom, kWellFloor);
   for (int column = 1; column < playfield.Columns; ++column)
     FillClipped(left + column * cell, top, left + column * cell + 1, bottom, kWellLine);
@@ -43,11 +42,41 @@ void DrawWellOutline(const CPlayfield& playfield) {
   FillClipped(left, bottom, right, bottom + kRimWidth, kWellRimShade);
 }
 
+// The backdrop shows scenery unless nothing was built (a theme without its layout) or it stands in
+// the star field, which the match never shows.
+int SceneryBuilt(const CBackdrop* backdrop) {
+  if (!backdrop || backdrop->builtScene < 0 || backdrop->mode == kModeStarField) return 0;
+  return backdrop->mode != kModePictureSlots || backdrop->slotTable.slotCount > 0;
+}
+
 }  // namespace
 
+void DrawPlainStage() { FillSurface(g_backBuffer, kBackground, nullptr); }
+
 void DrawStage() {
-  FillSurface(g_backBuffer, kBackground, nullptr);
+  CBackdrop* backdrop = MainBackdrop();
+  if (SceneryBuilt(backdrop)) {
+    // A theme's slots need not cover the screen; the built-in scenes fill it themselves.
+    if (backdrop->mode == kModePictureSlots) DrawPlainStage();
+    backdrop->Draw(1);
+    return;
+  }
+  DrawPlainStage();
   if (const CPlayfield* playfield = MainPlayfield()) DrawWellOutline(*playfield);
+}
+
+void FitBackdropToWell() {
+  CBackdrop* backdrop = MainBackdrop();
+  const CPlayfield* field = MainPlayfield();
+  if (!backdrop || !field || backdrop->builtScene < 0) return;
+  const int cell = std::max(field->CellSize, 1);
+  const HostRect well{field->OriginX, field->OriginY, field->OriginX + cell * field->Columns,
+                      field->OriginY + cell * field->Rows};
+  const HostRect& built = backdrop->builtWell;
+  if (well.left == built.left && well.top == built.top && well.right == built.right && well.bottom == built.bottom)
+    return;
+  backdrop->Release(0, -1);
+  backdrop->Build(-1, 0, -1);
 }
 
 // While there is no match: the main playfield's well, drawn by the map drawer over a dark stage.

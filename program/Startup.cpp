@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <ctime>
 #include <string>
 
+#include "Backdrop.h"
+#include "BackdropChoice.h"
 #include "Blitters.h"
 #include "CheckersGame.h"
+#include "ControlBindings.h"
 #include "Display.h"
 #include "FrontEnd.h"
 #include "FrameStep.h"
@@ -13,6 +18,7 @@
 #include "HostCpu.h"
 #include "HostDisplay.h"
 #include "HostFiles.h"
+#include "HostText.h"
 #include "HostClock.h"
 #include "Input.h"
 #include "Log.h"
@@ -25,6 +31,7 @@
 #include "Program.h"
 #include "Random.h"
 #include "RequestTable.h"
+#include "ScoreTables.h"
 #include "Sound.h"
 #include "Timing.h"
 
@@ -45,6 +52,8 @@ CGame* g_game = nullptr;
 CBlockMatch* g_match = nullptr;
 // Checkers, played on the main playfield's grid, which it reaches through the match.
 CCheckersGame* g_checkers = nullptr;
+// The scenery round the well.
+CBackdrop* g_backdrop = nullptr;
 // The front end: the main menu, the profiles, the option pages and the players' bindings.
 CFrontEnd* g_frontEnd = nullptr;
 // The --variant match, when the command line asked for one: it plays at once, and again after
@@ -65,7 +74,22 @@ std::string ChooseGameFolder(const ProgramOptions& options) {
 // page writes a screen code that plays it.
 void ServeScreenRequest(int code, int variant) {
   ApplyGameRequest(code, variant);
+  NoteGameTables(code, variant);
   ServeMatchRequest(code, variant);
+}
+
+// The backdrop's services for the match start and the camera.
+int BackdropModeOf(CBackdrop* backdrop) { return backdrop ? backdrop->mode : 0; }
+void SetBackdropFirstLayerY(CBackdrop* backdrop, int y) {
+  if (backdrop) backdrop->layerY[0] = y;
+}
+void RebuildBackdrop(CBackdrop* backdrop) {
+  if (!backdrop) return;
+  backdrop->Release(0, -1);
+  backdrop->Build(-1, 0, -1);
+}
+void ScrollBackdropWithWell(int direction, int pixels) {
+  if (g_backdrop) g_backdrop->ScrollWithWell(direction, pixels);
 }
 
 // The front end's pointers, as the design lists them: the shared objects, then (after the match
@@ -73,23 +97,12 @@ void ServeScreenRequest(int code, int variant) {
 void ConnectFrontEnd() {
   g_frontEnd->Game = g_game;
   g_frontEnd->Playfield = g_mainPlayfield;
-  g_frontEnd->Backdrop = nullptr;
+  g_frontEnd->Backdrop = g_backdrop;
   for (int s = 0; s < kFrontEndSeats; ++s) {
     g_frontEnd->PlayerControls[s] = g_match->Players[s];
     g_frontEnd->SeatPieces[s] = g_match->Pieces[s];
   }
   g_frontEnd->MatchPlayerRecords = g_match->StagingPlayers;
-}
-
-// Until the backdrop lays the screen out for the display: the standard well of 14 columns of
-// 20-pixel cells (times g_uiScale) centred across the display, 20 pixels (scaled) from the top.
-void LayOutWell(CPlayfield* playfield, int width, int height) {
-  const int cell = static_cast<int>(kDesignCellSize * g_uiScale);
-  playfield->CellSize = cell;
-  playfield->OriginX = (width - kStandardColumns * cell) / 2;
-  playfield->OriginY = cell;
-  playfield->ScreenWidth = width;
-  playfield->ScreenHeight = height;
 }
 
 // The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;
@@ -135,10 +148,18 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   OpenLogFile("varnholt.log");
+  // The fonts open before the log (stderr has been told): the log keeps it too.
+  const char* fontFile = "";
+  if (const char* fontProblem = HostFontProblem(&fontFile)) {
+    WriteLog("start-up: a font did not open: %s", fontProblem);
+    if (fontFile[0]) WriteLog("start-up: the font file was %s", fontFile);
+    WriteLog("start-up: %s", HostOpenFonts() ? "its text is drawn in the other face" : "the game shows no text");
+  }
   // The score files live in hs/; without the folder every score would be lost without a word.
   if (!HostMakeFolder("hs")) WriteLog("start-up: the folder hs/ could not be made");
   const uint32_t seed = options.hasSeed ? options.seed : static_cast<uint32_t>(HostTicks() ^ time(nullptr));
   SeedGameRandom(seed);
+  SeedLookRandom(seed);
   // A demo file holds no seed: its playback must start from the recording's seed and variant.
   if (!options.recordDemo.empty())
     WriteLog("start-up: play the demo back with --seed %u --variant %d", seed, options.variant);
@@ -185,33 +206,42 @@ int StartupGame(const ProgramOptions& options) {
     std::fprintf(stderr, "varnholt: the demo file %s does not exist\n", options.playDemo.c_str());
     return 0;
   }
-  // The game object (over 2 MB, so on the heap), then the match (several hundred pieces), each
-  // given the objects it points at. There is no backdrop yet: both keep a null backdrop.
+  if (options.backdrop >= kBackdropChoiceCount) {
+    std::fprintf(stderr, "varnholt: --backdrop %d: there are %d backdrops (0 to %d)\n", options.backdrop,
+                 kBackdropChoiceCount, kBackdropChoiceCount - 1);
+    return 0;
+  }
+  // The game object (over 2 MB, so on the heap), the backdrop (its effect sets are several MB) and
+  // the match (several hundred pieces), each given the objects it points at.
   g_game = new CGame;
   g_game->playfield = g_mainPlayfield;
   // The options the game object's menus step are the main playfield's.
   g_game->menuOptions = MenuOptionWords{&settings->TurnSpeed,     &settings->SideSpeed,
                                         &settings->FallSpeed,     &settings->SoftDropSpeed,
                                         &settings->StartFallSpeed, &settings->TopOutRule};
+  g_backdrop = new CBackdrop;
+  g_backdrop->playfield = g_mainPlayfield;
+  g_game->backdrop = g_backdrop;
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
-  g_match->Backdrop = nullptr;
+  g_match->Backdrop = g_backdrop;
   // The seats and the match's sprites (the display and g_uiScale exist by now).
   if (!g_match->Load()) {
     std::fprintf(stderr, "varnholt: the match's seats could not be made\n");
     return 0;
   }
-  LayOutWell(g_mainPlayfield, width, height);
+  // Checkers loads its pictures when its screen first opens.
+  g_checkers = new CCheckersGame;
+  g_checkers->match = g_match;
   g_frontEnd = new CFrontEnd;
   ConnectFrontEnd();
+  g_backdrop->SetLayoutForResolution();
+  SetMatchBackdropHooks(MatchBackdropHooks{BackdropModeOf, SetBackdropFirstLayerY, RebuildBackdrop});
   // The players' bindings and presets; each seat takes its player's, so a first game steers with
   // them (player 1 on the arrows with Space as the action) before any page has applied them.
   g_frontEnd->DefaultBindings();
   for (int s = 0; s < kFrontEndSeats; ++s) g_frontEnd->CopyBindings(&g_frontEnd->PlayerBindings[s], s, 0);
-  // Checkers loads its pictures when its screen first opens.
-  g_checkers = new CCheckersGame;
-  g_checkers->match = g_match;
 
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
@@ -221,11 +251,12 @@ int StartupGame(const ProgramOptions& options) {
   services.updateSounds = UpdateCueSounds;
   services.updateMusic = UpdateCueMusic;
   SetFrameServices(services);
-  SetSceneryHooks(SceneryHooks{DrawMatchScenery, nullptr});
+  SetSceneryHooks(SceneryHooks{DrawMatchScenery, ScrollBackdropWithWell});
 
   // Graphics: the game object's (and its text layers), then the front end's buttons (with the
   // value rows' arrows), backgrounds and texts.
   g_game->LoadUiGraphics();
+  g_game->LayoutScorePanels();
   g_frontEnd->LoadButtons();
   g_frontEnd->LoadBackgrounds(1, 1);
   g_frontEnd->BuildTexts(-1);
@@ -235,8 +266,14 @@ int StartupGame(const ProgramOptions& options) {
   g_mainPlayfield->LoadSounds();
   g_mainPlayfield->LoadMusic();
 
-  // The profiles, before the main menu can show or rewrite them.
+  // The score lists, before any table can be shown or written: every save rewrites a whole file
+  // from memory.
+  ReadScoreLists(*g_game);
   LoadProfiles();
+  // The scenery goes with the tile set unless --backdrop chose another. It is built after the sound
+  // layer starts, which empties the sound bank: a theme's voice loaded before would be lost.
+  ShowBackdropChoice(g_backdrop, options.backdrop >= 0 ? options.backdrop
+                                                       : BackdropChoiceForTileSet(g_mainPlayfield->TileSet));
 
   InstallScreenTable();
   g_screenOffered = ScreenIsOffered;
@@ -244,7 +281,10 @@ int StartupGame(const ProgramOptions& options) {
   // hands over to the main menu in its first frame.
   *g_screenMode = 1;
   g_variantSession = options.hasVariant;
-  if (options.hasVariant) AskMatchStart(options.variant);
+  if (options.hasVariant) {
+    AskMatchStart(options.variant);
+    NoteMatchVariantTables(options.variant);
+  }
   AskMatchDemo(options.recordDemo, options.playDemo);
   if (options.screen >= 0 && !OpenScreenDirectly(options.screen)) {
     std::fprintf(stderr, "varnholt: --screen %d: no screen is served at that code (served: %s)\n",
@@ -271,6 +311,7 @@ CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
 CCheckersGame* MainCheckers() { return g_checkers; }
+CBackdrop* MainBackdrop() { return g_backdrop; }
 CFrontEnd* MainFrontEnd() { return g_frontEnd; }
 int VariantSession() { return g_variantSession; }
 
@@ -279,15 +320,19 @@ void ShutdownGame() {
   // then sound and music; then the input devices; then the display; then the objects. The static
   // card grid lives on to the program's exit, so its sprites are released here too.
   if (g_match) StopDemo(*g_match);
+  // Where the pointer ended, so a scripted run can be checked against its script.
+  if (g_game) WriteLog("input: the pointer rests at %d, %d", g_pointerX, g_pointerY);
   if (g_game) {
     g_game->ReleaseUiSurfaces();
     g_game->ReleasePointerSurfaces();
   }
-  // The front end's pictures and its menu texts; with them the tile set and the backdrop.
+  // The front end's pictures and its menu texts; with them the tile set and the whole backdrop (its
+  // theme voice too, while the sound layer still exists).
   if (g_frontEnd) {
     g_frontEnd->ReleaseAll();
     g_frontEnd->ReleaseMenuText();
   }
+  if (g_backdrop) g_backdrop->Release(0, -1);
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
@@ -304,11 +349,14 @@ void ShutdownGame() {
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
   g_screenOffered = nullptr;
   SetSceneryHooks(SceneryHooks{});
+  SetMatchBackdropHooks(MatchBackdropHooks{});
   DeleteMatch();
   delete g_frontEnd;
   g_frontEnd = nullptr;
   delete g_checkers;
   g_checkers = nullptr;
+  delete g_backdrop;
+  g_backdrop = nullptr;
   delete g_game;
   g_game = nullptr;
   delete g_mainPlayfield;

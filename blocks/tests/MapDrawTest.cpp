@@ -293,6 +293,32 @@ TEST_F(MapDrawTest, CellEffectsRunAtTheirCellAndAreCounted) {
   EXPECT_EQ(playfield_->LowestEffectCount, 9999);
 }
 
+// The dust of a removed bottom row bursts downwards and sideways: it shows between the walls and
+// above the floor only (the well reaches x 20..70, and its floor lies at y 50), and the map drawer
+// leaves g_drawRect as it found it.
+TEST_F(MapDrawTest, RowDustStaysBetweenTheWallsAndAboveTheFloor) {
+  Sprite cellTile{};
+  ASSERT_TRUE(MakeSpriteFixture(&cellTile, 20, 20, kKey, [](int x, int y) { return TileColour(1, x % 10, y % 10); }));
+  for (int column = 0; column < playfield_->Columns; ++column)
+    ASSERT_EQ(playfield_->CellEffect(3, column)->Explode(&cellTile, 6, 0, 20, 0, 0, 0, 0), 1);
+  ReleaseSprite(&cellTile);
+  int inside = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    FillPixels(g_backBuffer, 0);
+    playfield_->DrawMap(nullptr, 1, 0, 0);
+    ASSERT_EQ(g_drawRect.right, kDisplayWidth);
+    ASSERT_EQ(g_drawRect.bottom, kDisplayHeight);
+    for (int y = 0; y < kDisplayHeight; ++y)
+      for (int x = 0; x < kDisplayWidth; ++x) {
+        if (PixelAt(g_backBuffer, x, y) == 0) continue;
+        ASSERT_TRUE(x >= 20 && x < 70 && y < 50) << "frame " << frame << ": dust at (" << x << ", " << y << ")";
+        ++inside;
+      }
+  }
+  EXPECT_GT(inside, 200);
+  playfield_->FinishCellEffects(20);
+}
+
 // Wells beyond the effects' 50 x 50 corner and beyond the grid's capacity draw without touching
 // memory outside the arrays (the sanitizer watches).
 TEST_F(MapDrawTest, LargeWellsStayInsideTheirArrays) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "Backdrop.h"
 #include "MatchFixture.h"
 #include "MatchVariants.h"
 #include "RequestTable.h"
@@ -193,6 +194,19 @@ TEST(MatchStart, AWellOfAnotherWidthIsCentredAndTheNextStartPutsTheOriginBack) {
   field.OriginX = 150;
   fixture.Start(24);
   EXPECT_EQ(field.OriginX, 150);
+}
+
+TEST(MatchStart, TheWellTakesTheCellSizeOfTheDisplaysLayout) {
+  // The well the backdrop frames at 1024 x 768 has 26-pixel cells, so a match drawn there must too.
+  CMatchFixture fixture;
+  for (int mode : {kDisplayModeNormal, kDisplayModeLarge}) {
+    fixture.settings().DisplayMode = mode;
+    for (int variant : {1, 3, 6, 100}) {
+      fixture.Start(variant);
+      EXPECT_EQ(fixture.playfield().CellSize, LayoutCellSize(mode)) << mode << " " << variant;
+    }
+  }
+  EXPECT_EQ(LayoutCellSize(kDisplayModeLarge), 26);
 }
 
 TEST(MatchStart, WithoutTheResetBlockTheCustomWordsAndBoardHeightStay) {

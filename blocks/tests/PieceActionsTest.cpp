@@ -149,29 +149,33 @@ TEST(PieceTurnTest, ABlockedTurnDoesNotHappen) {
 }
 
 // A held sideways key in cell-step play moves one cell at once, then one every
-// 11 - int(SideSpeed) counter steps (one step a frame at 60 frames a second), and never less than
-// every other frame. The first move waits one step after the key was up.
+// 11 - int(SideSpeed) counter steps of 60 a second, and never less than every other frame. The
+// first move waits one step after the key was up. At 30 or 20 frames a second two or three steps
+// pass in a frame and the count still stops on every move, keeping the pace; at 240 a step takes
+// four frames, and the frame that moves counts none of its quarter step.
 TEST(PieceSideRepeatTest, HeldKeyRepeatsEveryCounterCycle) {
   struct RepeatCase {
-    float sideSpeed;
-    int period;
+    float sideSpeed, frameRate;
+    int firstMove, period;
   };
-  const RepeatCase cases[] = {{5.0f, 6},  {9.5f, 2},  {10.0f, 2},
-                              {11.0f, 2}, {40.0f, 2}, {-3.0f, 14}};
+  const RepeatCase cases[] = {{5.0f, 60, 1, 6},   {9.5f, 60, 1, 2}, {10.0f, 60, 1, 2}, {11.0f, 60, 1, 2},
+                              {40.0f, 60, 1, 2},  {-3.0f, 60, 1, 14}, {5.0f, 30, 1, 3}, {8.0f, 20, 1, 1},
+                              {5.0f, 240, 4, 21}};
   for (const RepeatCase& c : cases) {
-    SCOPED_TRACE(c.sideSpeed);
+    SCOPED_TRACE(testing::Message() << c.sideSpeed << " at " << c.frameRate << " frames a second");
     CSingleSeatGame game(0, 20, 100);
+    g_frameRate = c.frameRate;
     game.settings().SideSpeed = c.sideSpeed;
     CPiece& piece = game.Place(0, 9, 0, 5, 0);
     game.Frame(kNoKeys);
     std::vector<int> moves;
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < 4 * static_cast<int>(c.frameRate); ++frame) {
       const int column = piece.Column;
       game.Frame(kRight);
       if (piece.Column != column) moves.push_back(frame);
     }
     ASSERT_GE(moves.size(), 3u);
-    EXPECT_EQ(moves[0], 1);
+    EXPECT_EQ(moves[0], c.firstMove);
     for (size_t i = 1; i < moves.size(); ++i) EXPECT_EQ(moves[i] - moves[i - 1], c.period) << i;
   }
 }

@@ -183,6 +183,37 @@ TEST_F(PieceDrawTest, WithWrapACharacterCrossingAnEdgeIsDrawnInTwoParts) {
   EXPECT_TRUE(NothingDrawn(target_));
 }
 
+// The well runs from x 40 to 80 (ten columns of 4) with its floor at y 90 (twenty rows from 10).
+// A character reaching past a wall or under the floor shows only inside; with wrap the part past
+// one wall shows at the other, inside too.
+TEST_F(PieceDrawTest, PiecesShowOnlyBetweenTheWallsAndAboveTheFloor) {
+  struct Case {
+    const char* name;
+    int wrap, row, column, shadow;
+    Box box;  // what is drawn
+  };
+  const Case cases[] = {
+      {"on the floor, the character below it", 0, 18, 4, 0, {52, 82, 76, 90}},
+      {"the first column, its pad beyond the wall", 0, 4, 0, 0, {40, 26, 60, 46}},
+      {"the last columns, past the right wall", 0, 4, 8, 0, {68, 26, 80, 46}},
+      {"a shadow past the right wall", 0, 4, 8, 1, {68, 26, 80, 46}},
+      {"wrapped over the right wall, on the floor", 1, 18, 8, 0, {40, 82, 80, 90}},
+      {"wrapped over the left wall", 1, 4, 0, 0, {40, 26, 80, 46}},
+  };
+  for (const Case& c : cases) {
+    seats_.settings().ColumnWrap = c.wrap;
+    FillPixels(target_, 0);
+    CPiece& piece = Place(0, 0, c.row, c.column);
+    piece.IsShadow = c.shadow;
+    piece.Draw(target_);
+    const Box box = DrawnBox(target_);
+    EXPECT_EQ(box.left, c.box.left) << c.name;
+    EXPECT_EQ(box.top, c.box.top) << c.name;
+    EXPECT_EQ(box.right, c.box.right) << c.name;
+    EXPECT_EQ(box.bottom, c.box.bottom) << c.name;
+  }
+}
+
 TEST_F(PieceDrawTest, ShadowIsATranslucentCopyOnTheStackAndOnlyForHumanSeats) {
   seats_.settings().ShadowMode = 2;
   ReleaseSprite(&character_);
@@ -364,6 +395,35 @@ TEST_F(BadgeTest, BadgeNeverGoesAboveTheScreenAndWrapsAtTheLastColumn) {
   EXPECT_EQ(badges_[0].x, kOriginX + 1 * 4);  // column 9 + 2 taken modulo the ten columns
   EXPECT_EQ(PixelAt(g_backBuffer, kOriginX + 4, 0), 0x1000);
   EXPECT_EQ(PixelAt(g_backBuffer, kOriginX + 4, 6), 0);
+}
+
+// A badge beyond a wall shows only inside the well: cut at the wall without wrap, continued at the
+// other wall with it.
+TEST_F(BadgeTest, BadgeStaysBetweenTheWalls) {
+  struct Case {
+    const char* name;
+    int wrap;
+    Box box;
+  };
+  // A square in column 8, row 10, reaches past the last column: its badge's column, 8 + 2, is taken
+  // modulo the ten columns, and half a cell left of column 0 the badge (x 38..44) stands two pixels
+  // past the left wall at 40.
+  for (const Case& c : {Case{"cut at the wall", 0, {40, 30, 44, 36}}, Case{"wrapped", 1, {40, 30, 80, 36}}}) {
+    seats_.settings().ColumnWrap = c.wrap;
+    FillPixels(g_backBuffer, 0);
+    badges_[0].fade = 0.0f;
+    ASSERT_EQ(Place(1, 0, 10, 8).DrawCharacter(), 1) << c.name;
+    EXPECT_EQ(badges_[0].x, 38) << c.name;
+    const Box box = DrawnBox(g_backBuffer);
+    EXPECT_EQ(box.left, c.box.left) << c.name;
+    EXPECT_EQ(box.top, c.box.top) << c.name;
+    EXPECT_EQ(box.right, c.box.right) << c.name;
+    EXPECT_EQ(box.bottom, c.box.bottom) << c.name;
+    if (c.wrap) {
+      EXPECT_NE(PixelAt(g_backBuffer, 78, 32), 0) << "the part past the wall, at the right wall";
+      EXPECT_EQ(PixelAt(g_backBuffer, 77, 32), 0);
+    }
+  }
 }
 
 TEST_F(BadgeTest, ComputerSeatsShowTheirBadgeFromTheTable) {

@@ -275,6 +275,25 @@ TEST_F(PieceRowsTest, LockTimeIsCappedAndFlooredAndSoIsTheFallRate) {
   }
 }
 
+TEST_F(PieceRowsTest, EachSeatsFirstLockIsTimedFromTheGamesStart) {
+  // The clock starts at 40 s; the first lock comes 3 s later, the next 1.5 s after that.
+  g_clockRunning = 0;
+  HostSetFakeTicks(40 * static_cast<int64_t>(kSecond));
+  ASSERT_EQ(piece().Spawn(2, 0), 1);
+  ASSERT_EQ(g_clockRunning, 1);
+  std::memset(&stats(), 0, sizeof(StatsRecord));  // the game's start clears the records
+  well.Place(0, 0, 0, 17, 3);
+  piece().WriteToBoard(0);
+  HostSetFakeTicks(43 * static_cast<int64_t>(kSecond));
+  piece().RecordClearStats(0);
+  EXPECT_FLOAT_EQ(stats().lockSeconds, 3.0f);
+  EXPECT_EQ(stats().lockTicks, 3 * kSecond);
+  EXPECT_EQ(stats().secondsPlayed, 3);
+  HostSetFakeTicks(44 * static_cast<int64_t>(kSecond) + kSecond / 2);
+  piece().RecordClearStats(0);
+  EXPECT_FLOAT_EQ(stats().lockSeconds, 1.5f);
+}
+
 TEST_F(PieceRowsTest, ScoreIsTheSumOfTheRowsPaceAndHeightParts) {
   well.Place(0, 0, 0, 17, 3);
   piece().SpawnRow = 1;  // 16 rows in 2 s: 8 cells a second

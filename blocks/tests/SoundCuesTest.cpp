@@ -346,7 +346,8 @@ TEST_F(SoundCuesTest, AMissingPieceAsksForNothing) {
 }
 
 // The generated samples: 8-bit mono at 11,025 Hz with no offset; one-shots begin and end in
-// silence; a loop's join steps no further than the samples beside it do.
+// silence; a loop starts at silence and its seam, from its last sample back to its first, steps no
+// more than two levels of 128 (a step of a fifth of full scale there clicks at every turn).
 TEST(GeneratedSoundArt, SamplesAreCleanAndLoopsJoinWithoutAClick) {
   CTempFolder temp("sfxart");
   temp.MakeSubfolders({"sfx"});
@@ -384,9 +385,8 @@ TEST(GeneratedSoundArt, SamplesAreCleanAndLoopsJoinWithoutAClick) {
     EXPECT_LT(std::abs(mean), 1.0);
     EXPECT_GT(peak, 25);  // it is heard
     if (looped) {
-      const int join = std::abs(s[0] - s[n - 1]);
-      const int beside = std::max(std::abs(s[1] - s[0]), std::abs(s[n - 1] - s[n - 2]));
-      EXPECT_LE(join, 2 * beside + 4);
+      EXPECT_LE(std::abs(s.front()), 2);
+      EXPECT_LE(std::abs(s[0] - s[n - 1]), 2) << "the seam";
     } else {
       EXPECT_LE(std::abs(s.front()), 2);
       EXPECT_LE(std::abs(s.back()), 2);

@@ -24,11 +24,12 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults.variant, 0);
   EXPECT_EQ(defaults.hasVariant, 0);
   EXPECT_EQ(defaults.screen, -1);
+  EXPECT_EQ(defaults.backdrop, -1);
 
   ProgramOptions options;
   ASSERT_EQ(Parse({"--display", "2", "--fullscreen", "--headless", "--frames", "3", "--screenshot",
                    "out.bmp", "--seed", "77", "--game-dir", "/tmp/g", "--script", "s.txt", "--variant", "22",
-                   "--record-demo", "match.dem", "--screen", "12"},
+                   "--record-demo", "match.dem", "--screen", "12", "--backdrop", "5"},
                   &options),
             1);
   EXPECT_EQ(options.displayMode, 2);
@@ -45,6 +46,7 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(options.recordDemo, "match.dem");
   EXPECT_EQ(options.playDemo, "");
   EXPECT_EQ(options.screen, 12);
+  EXPECT_EQ(options.backdrop, 5);
 
   ProgramOptions playing;
   ASSERT_EQ(Parse({"--play-demo", "match.dem"}, &playing), 1);
@@ -58,7 +60,8 @@ TEST(CommandLine, RefusesBadValues) {
       {"--frames", "-2"},  {"--seed", "1e3"},   {"--screenshot"},     {"--game-dir", ""},
       {"--what"},          {"--display", "1x"},  {"--variant"},        {"--variant", "-1"},
       {"--variant", "x"},  {"--variant", "100000"}, {"--record-demo"},  {"--play-demo", ""},
-      {"--screen"},        {"--screen", "-1"},   {"--screen", "x"},
+      {"--screen"},        {"--screen", "-1"},   {"--screen", "x"},   {"--backdrop"},
+      {"--backdrop", "-1"},
       // One demo at a time, even on two files.
       {"--record-demo", "a.dem", "--play-demo", "b.dem"},
   };

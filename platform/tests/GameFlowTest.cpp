@@ -7,6 +7,8 @@
 #include "Display.h"
 #include "GameFlow.h"
 #include "HostClock.h"
+#include "HostDisplay.h"
+#include "SpriteSteppers.h"
 #include "TestFixtures.h"
 
 namespace {
@@ -191,4 +193,61 @@ TEST_F(GameFlowTest, FrameRateIsFiniteAndBoundedWhateverTheClock) {
   MeasureFrameRate();
   EXPECT_FLOAT_EQ(g_frameRate, 50.0f);
   HostUseFakeClock(0, 1);
+}
+
+namespace {
+// A screen that counts a per-second stepper at 30 a second and the game time the frames add up to.
+struct PaceRecord {
+  float carry = 0.0f;
+  int steps = 0;
+  double gameSeconds = 0.0;
+  int frames = 0;
+};
+PaceRecord g_pace;
+int PacedScreen(int) {
+  g_pace.steps += StepAccumulateF(30.0f, &g_pace.carry);
+  g_pace.gameSeconds += 1.0 / g_frameRate;
+  ++g_pace.frames;
+  return 1;
+}
+const ScreenEntry kPacedTable[] = {{2, kScreenPage, PacedScreen, 2}};
+
+// Frames run for one second of the fake clock, whose present takes `frameTicks`.
+PaceRecord RunOneSecond(int64_t frameTicks, int suspended, int64_t* slept) {
+  SetScreenTable(kPacedTable, 1);
+  HostUseFakeClock(0, 0);
+  HostSetHeadlessFrameTicks(frameTicks);
+  g_displaySuspended = suspended;
+  ResetFrameClock();
+  RunFrame();  // the first frame counts as a sixtieth of a second: the second starts after it
+  g_pace = PaceRecord{};
+  const int64_t start = HostTicks(), sleptBefore = HostSleptTicks();
+  while (HostTicks() - start < kHostTickFrequency) RunFrame();
+  *slept = HostSleptTicks() - sleptBefore;
+  g_displaySuspended = 0;
+  HostSetHeadlessFrameTicks(kHostTickFrequency / 60);
+  HostUseFakeClock(0, 1);
+  return g_pace;
+}
+}  // namespace
+
+// Frames that take a quarter of a millisecond each wait out the rest of the 1 ms floor, so a second
+// of real time is a second of game time (counted as 1 ms, unwaited, they made it four seconds); a
+// suspended display runs 20 slow frames a second that still add up to the second.
+TEST_F(GameFlowTest, GameTimeKeepsRealTimeWhenFramesAreQuickOrTheWindowIsMinimised) {
+  int64_t slept = 0;
+  const PaceRecord quick = RunOneSecond(250, 0, &slept);
+  EXPECT_EQ(quick.frames, 1000);
+  EXPECT_NEAR(quick.gameSeconds, 1.0, 1e-3);
+  EXPECT_EQ(quick.steps, 30);
+  EXPECT_EQ(slept, 1000 * 750);  // the rest of every frame, asleep
+
+  const PaceRecord minimised = RunOneSecond(250, 1, &slept);
+  EXPECT_EQ(minimised.frames, 20);
+  EXPECT_NEAR(minimised.gameSeconds, 1.0, 1e-3);
+  EXPECT_EQ(minimised.steps, 30);
+
+  const PaceRecord steady = RunOneSecond(kHostTickFrequency / 60, 0, &slept);
+  EXPECT_EQ(slept, 0);  // frames of a sixtieth of a second never wait
+  EXPECT_EQ(steady.steps, 30);
 }

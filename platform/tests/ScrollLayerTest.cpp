@@ -193,13 +193,16 @@ TEST_F(ScrollLayerTest, RisingPicturesMoveWithoutAGapAndKeepToTheirClip) {
   picture.x = 20;
   picture.y = 5;
   const HostRect clip{0, 8, 64, 40};
-  for (int mirrored : {0, 1}) {
+  // 0: a still picture; 1: frames with their mirrors one on (the To form); 2: a still picture on a
+  // layer whose mirror flag shows its next frame in every other copy.
+  for (int mirrored : {0, 1, 2}) {
     SCOPED_TRACE(mirrored);
     ScrollLayer layer{};
+    SetPictureLayer(&layer, mirrored == 2);
     int position = 3;
     auto draw = [&]() {
       FillPixels(g_backBuffer, kBackground);
-      if (mirrored)
+      if (mirrored == 1)
         DrawLayerSpriteTo(&layer, 3, &position, &picture, &clip, nullptr, 1, 1);
       else
         DrawLayerSprite(&layer, 3, &position, &picture, &clip, nullptr, 1);
@@ -248,4 +251,42 @@ TEST_F(ScrollLayerTest, ATiledSpriteCoversTheScreenFromTheScrollPosition) {
     }
   }
   ReleaseSprite(&sprite);
+}
+
+TEST_F(ScrollLayerTest, MirrorVariantsTileAnyPictureWithoutASeam) {
+  // Frames 0 to 3 are a 4 x 3 picture and its mirrors: left-right, both ways, top-down.
+  Sprite picture{};
+  ASSERT_TRUE(MakeFilledSprite(&picture, 4, 3, 4));
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const uint16_t c = FixtureColour(x + 4 * y);
+      SetPixel(picture.frames[0], x, y, c);
+      SetPixel(picture.frames[1], 3 - x, y, c);
+      SetPixel(picture.frames[2], 3 - x, 2 - y, c);
+      SetPixel(picture.frames[3], x, 2 - y, c);
+    }
+  HostSurface* target = MakeSurface(30, 20);
+  int x = -5, y = 7;
+  DrawLayerTiledVariants(&x, &y, &picture, target);
+  for (int py = 0; py < 20; ++py) {
+    for (int px = 0; px < 30; ++px) {
+      // Copy (j, k) shows variant 0 1 / 3 2: across a copy's edge its neighbour mirrors it.
+      const int k = (px - x) >= 0 ? (px - x) / 4 : -((x - px + 3) / 4);
+      const int j = (py - y) >= 0 ? (py - y) / 3 : -((y - py + 2) / 3);
+      int u = px - x - 4 * k, v = py - y - 3 * j;
+      if (k & 1) u = 3 - u;
+      if (j & 1) v = 2 - v;
+      ASSERT_EQ(PixelAt(target, px, py), FixtureColour(u + 4 * v)) << px << "," << py;
+    }
+  }
+  // A tile table drawn into a surface smaller than the display keeps inside it.
+  HostSurface* small = MakeSurface(10, 10);
+  ScrollLayer layer = NumberedLayer();
+  for (int i = 0; i < 25; ++i) layer.tiles[i] %= kLayerTileKinds;
+  int lx = 3, ly = 2;
+  DrawLayerTileTableTo(&layer, &lx, &ly, tiles_, kTileW, kTileH, 0, small);
+  EXPECT_EQ(PixelAt(small, 9, 9), FixtureColour(layer.tiles[1 * kLayerTableSize + 1] + 1));
+  HostReleaseSurface(small);
+  HostReleaseSurface(target);
+  ReleaseSprite(&picture);
 }

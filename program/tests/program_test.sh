@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the game program as a user would and checks what it leaves behind.
 #   program_test.sh PROGRAM GAME_FOLDER screenshots   headless screenshots at the three display sizes
-#   program_test.sh PROGRAM GAME_FOLDER window        a real window under Xvfb for 120 frames
+#   program_test.sh PROGRAM GAME_FOLDER window        a real window under Xvfb for 120 frames, the
+#                                                      pointer placed by a script's mouse event
 #   program_test.sh PROGRAM GAME_FOLDER match         a scripted four-seat match in turn rounds on
 #                                                      the 48-row well, played to its top-out
 #   program_test.sh PROGRAM GAME_FOLDER demo          a scripted match recorded into a demo file,
@@ -12,6 +13,15 @@
 #   program_test.sh PROGRAM GAME_FOLDER menu          the game menu: the options page changes the drop
 #                                                      speed the match then plays with; the quit
 #                                                      question answered no, then yes
+#   program_test.sh PROGRAM GAME_FOLDER scores        a scripted game to its top-out, a name typed
+#                                                      into its table over earlier entries, the
+#                                                      files checked byte by byte; then a save
+#                                                      that fails
+#   program_test.sh PROGRAM GAME_FOLDER backdrops     every backdrop behind a match at the three
+#                                                      display sizes, on the short and the tall well
+#   program_test.sh PROGRAM GAME_FOLDER pace          an idle game tops out after the same game time
+#                                                      in a window whose frames wait for no display
+#                                                      as headless at 60 frames a second
 #   program_test.sh PROGRAM GAME_FOLDER tour          the main menu without a key: a profile made and
 #                                                      its game played to a top-out, back at the menu,
 #                                                      the quit question answered yes
@@ -25,11 +35,15 @@ assets=$2
 mode=$3
 
 work=$(mktemp -d /tmp/varnholt-program-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# A run left in the background (the pace check's window) goes with the test.
+trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 # A game folder of its own, sharing the generated art, so parallel runs keep their logs apart.
-mkdir -p "$work/game"
-for entry in "$assets"/*; do ln -s "$entry" "$work/game/"; done
-rm -f "$work/game/varnholt.log" "$work/game/hs"
+make_game_folder() {
+  mkdir -p "$1"
+  for entry in "$assets"/*; do ln -s "$entry" "$1/"; done
+  rm -f "$1/varnholt.log" "$1/hs"
+}
+make_game_folder "$work/game"
 
 bmp_size() {  # width x height of a BMP, from its header
   od -An -t d4 -j 18 -N 8 "$1" | awk '{ printf "%dx%d", $1, ($2 < 0 ? -$2 : $2) }'
@@ -63,14 +77,23 @@ case "$mode" in
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: skipped"; exit 77; }
     # The X, GL and D-Bus libraries under SDL keep allocations to the end of the process; the leak
     # check belongs to the headless runs, which cover the program's own code.
+    # A script's mouse event places the pointer in a window as it does headless, whatever the
+    # system's cursor does.
+    printf 'frame 5 mouse at 123 234\n' > "$work/mouse.script"
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
-      "$program" --frames 120 --game-dir "$work/game" || fail "the windowed run failed"
-    grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display: $(cat "$work/game/varnholt.log")"
+      "$program" --frames 120 --game-dir "$work/game" --script "$work/mouse.script" --screenshot "$work/window.bmp" \
+      || fail "the windowed run failed"
+    log="$work/game/varnholt.log"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    grep -q "^input: the pointer rests at 123, 234$" "$log" || fail "the script did not move the pointer: $(grep input: "$log")"
+    [ "$(bmp_size "$work/window.bmp")" = "800x600" ] || fail "window screenshot size"
+    if [ -n "${VARNHOLT_KEEP_SHOTS:-}" ]; then cp "$work/window.bmp" "$VARNHOLT_KEEP_SHOTS/"; fi
     ;;
   match)
     # Variant 22: one player and three computers in turn rounds on the 48-row well, the camera on.
     # The player holds the down key, so its stack grows fast in its spawn column, and moves and
-    # turns now and then; after the top-out (near frame 2750) Enter starts the game again.
+    # turns now and then; after the top-out (near frame 2500) the game's table takes the player's
+    # name: Enter ends it, and a second Enter leaves the entry's details for a new game.
     cat > "$work/match.script" <<'EOF'
 frame 5 key down 208
 frame 300 key down 205
@@ -81,6 +104,8 @@ frame 900 key down 203
 frame 930 key up 203
 frame 3100 key down 28
 frame 3102 key up 28
+frame 3300 key down 28
+frame 3302 key up 28
 EOF
     "$program" --headless --frames 3600 --seed 5 --variant 22 --game-dir "$work/game" \
       --script "$work/match.script" --screenshot "$work/match.bmp" || fail "the match run failed"
@@ -100,7 +125,8 @@ EOF
     [ "$top" -ge 0 ] && [ "$bottom" -le "$limit" ] || fail "the view left the well: $top..$bottom of 0..$limit"
     [ "$bottom" -gt 0 ] || fail "the camera never moved"
     [ "$(grep -c '^match: seat [1-4] ' "$log")" = 4 ] || fail "not four final scores: $(grep match: "$log")"
-    [ "$(grep -c '^match: started variant 22 ' "$log")" = 2 ] || fail "a key did not start the game again"
+    grep -q "^scores: seat 1 earns row 1 of table 55$" "$log" || fail "the player's game entered no table: $(grep scores: "$log")"
+    [ "$(grep -c '^match: started variant 22 ' "$log")" = 2 ] || fail "the end of the game did not lead to a new one"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   demo)
@@ -229,11 +255,152 @@ EOF
     grep -q "^menu: Yes: the program ends$" "$log" || fail "yes did not end the program: $(grep menu: "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
+  scores)
+    command -v python3 >/dev/null || { echo "python3 is missing: skipped"; exit 77; }
+    log="$work/game/varnholt.log"
+    mkdir -p "$work/game/hs"
+    # Earlier entries: five rows of main table 34 (the open match, four players a row in
+    # hs/StatsQ.vho) above the game's score, and rows in other tables and families.
+    python3 - "$work/game/hs" <<'PY'
+import struct, sys
+folder = sys.argv[1]
+def entry(name, score, time=0.0):
+    stats = bytearray(448)
+    struct.pack_into('<i', stats, 360, score)
+    struct.pack_into('<f', stats, 436, time)
+    return name.encode().ljust(256, b'\0') + bytes(stats)
+main = bytearray(800 * 704)
+for r in range(5):
+    main[(340 + r) * 704:(341 + r) * 704] = entry('Earlier %d' % r, 900000 - r)
+for r in range(3):
+    main[(340 + 5 + r) * 704:(341 + 5 + r) * 704] = entry('Low %d' % r, 10 - r)
+main[(7 * 10) * 704:(7 * 10 + 1) * 704] = entry('Other table', 5)
+open(folder + '/HighScore.vho', 'wb').write(main)
+open(folder + '/HighScoreNo.vho', 'wb').write(bytes(800 * 704))
+trial = bytearray(600 * 704)
+trial[0:704] = entry('Quick', 0, 12.5)
+open(folder + '/HighScoreTr.vho', 'wb').write(trial)
+open(folder + '/MiniHighScore.vho', 'wb').write(entry('Mini', 77) + bytes(599 * 704))
+stats = bytearray(40 * 448)
+for i in range(40):
+    struct.pack_into('<i', stats, i * 448 + 360, 1000 + i)
+open(folder + '/StatsQ.vho', 'wb').write(stats)
+PY
+    cp -r "$work/game/hs" "$work/before"
+    # Down held to the top-out (near frame 760); once the table stands, 22 letters (19 are kept),
+    # two Backspaces, Z and X, Enter; after the details, Enter again leads to a new game.
+    {
+      echo "frame 5 key down 208"
+      echo "frame 770 key up 208"
+      f=1000
+      for code in 16 17 18 19 20 21 22 23 24 25 30 31 32 33 34 35 36 37 38 44 45 46 14 14 44 45; do
+        echo "frame $f key down $code"; echo "frame $((f + 2)) key up $code"; f=$((f + 6))
+      done
+      echo "frame $((f + 10)) key down 28"; echo "frame $((f + 12)) key up 28"
+      echo "frame $((f + 200)) key down 28"; echo "frame $((f + 202)) key up 28"
+    } > "$work/scores.script"
+    "$program" --headless --frames 1600 --seed 3 --variant 0 --game-dir "$work/game" \
+      --script "$work/scores.script" || fail "the scripted game failed"
+    row=$(sed -n 's/^scores: seat 1 earns row \([0-9]*\) of table 34$/\1/p' "$log")
+    [ "$row" = 6 ] || fail "the game did not earn row 6 of table 34: $(grep -E 'scores:|match:' "$log")"
+    [ "$(grep -c '^match: started variant 0 ' "$log")" = 2 ] || fail "the end of the game did not lead to a new one"
+    python3 - "$work/before" "$work/game/hs" <<'PY' || fail "the score files are not as the entry leaves them"
+import struct, sys
+before, after = sys.argv[1], sys.argv[2]
+def read(folder, name): return open(folder + '/' + name, 'rb').read()
+old, new = read(before, 'HighScore.vho'), read(after, 'HighScore.vho')
+assert len(new) == 563200, len(new)
+rec = lambda data, i: data[i * 704:(i + 1) * 704]
+row = 340 + 5
+name = rec(new, row)[:256].split(b'\0')[0]
+assert name == b'QWERTYUIOPASDFGHJZX', name
+score = struct.unpack_from('<i', rec(new, row), 256 + 360)[0]
+assert 10 < score < 900000 - 4, score
+for i in range(800):
+    if 340 + 5 < i < 350: expected = rec(old, i - 1)
+    elif i == row: continue
+    else: expected = rec(old, i)
+    assert rec(new, i) == expected, 'record %d changed' % i
+for other in ('HighScoreNo.vho', 'HighScoreTr.vho', 'MiniHighScore.vho'):
+    assert read(before, other) == read(after, other), other
+olds, news = read(before, 'StatsQ.vho'), read(after, 'StatsQ.vho')
+assert len(news) == 40 * 448
+st = lambda data, i: data[i * 448:(i + 1) * 448]
+assert st(news, 5 * 4) == rec(new, row)[256:], 'the seat record is not in its row'
+for i in range(40):
+    if i < 20: assert st(news, i) == st(olds, i), i
+    elif i < 24: assert i == 20 or st(news, i) == bytes(448), i
+    else: assert st(news, i) == st(olds, i - 4), i
+PY
+    # A second run shows the entry in its table.
+    "$program" --headless --frames 200 --screen 10 --variant 0 --game-dir "$work/game" \
+      --screenshot "$work/table.bmp" || fail "the table screen did not open"
+    [ "$(bmp_size "$work/table.bmp")" = "800x600" ] || fail "table screenshot size"
+    if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/table.bmp" "$VARNHOLT_SHOTS/"; fi
+    # A save that fails (a folder stands where the replacing write's temporary file goes) keeps the
+    # old files whole and says so.
+    rm -rf "$work/game/hs" && cp -r "$work/before" "$work/game/hs"
+    mkdir "$work/game/hs/HighScore.vho.tmp"
+    "$program" --headless --frames 1320 --seed 3 --variant 0 --game-dir "$work/game" \
+      --script "$work/scores.script" --screenshot "$work/failed.bmp" || fail "the run with a failing save failed"
+    grep -q "score tables: the list of a finished game was not saved" "$log" || fail "the failed save was not logged"
+    cmp -s "$work/before/HighScore.vho" "$work/game/hs/HighScore.vho" || fail "a failed save changed the list"
+    cmp -s "$work/before/StatsQ.vho" "$work/game/hs/StatsQ.vho" || fail "a failed save changed the statistics"
+    if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/failed.bmp" "$VARNHOLT_SHOTS/"; fi
+    ;;
+  backdrops)
+    # Every scene and theme is built, drawn behind a match and released again, on the standard well
+    # at 800 x 600 and on the 48-row well of a four-computer match at the other two sizes.
+    log="$work/game/varnholt.log"
+    for backdrop in 0 1 2 3 4 5 6 7; do
+      for entry in "1 0 800x600" "0 9 640x480" "2 9 1024x768"; do
+        set -- $entry
+        "$program" --headless --frames 40 --seed 4 --backdrop "$backdrop" --display "$1" --variant "$2" \
+          --game-dir "$work/game" --screenshot "$work/backdrop.bmp" || fail "backdrop $backdrop at display $1 failed"
+        [ "$(bmp_size "$work/backdrop.bmp")" = "$3" ] || fail "backdrop $backdrop: screenshot $(bmp_size "$work/backdrop.bmp")"
+        grep -q "^backdrop: " "$log" || fail "backdrop $backdrop was not shown: $(cat "$log")"
+        if grep -E "refused|picture missing|cannot open|not a 16" "$log"; then fail "backdrop $backdrop at display $1"; fi
+        grep -q "no live surfaces" "$log" || fail "backdrop $backdrop: surfaces outlived the display"
+      done
+    done
+    if "$program" --headless --frames 3 --backdrop 8 --game-dir "$work/game" 2>"$work/refusal"; then
+      fail "--backdrop 8 was accepted"
+    fi
+    grep -q "there are 8 backdrops" "$work/refusal" || fail "--backdrop 8 gave no reason"
+    ;;
+  pace)
+    # An idle one-player game on the narrow well, from the same seed: headless at a steady 60
+    # frames a second, and in a window under SDL's dummy video driver, whose frames wait for no
+    # display and so come as fast as the game can make them. Both top out after the same game time
+    # (within 5 %): the clock keeps real time however quick the frames.
+    make_game_folder "$work/window"
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+      "$program" --frames 10000000 --seed 2 --variant 10 --game-dir "$work/window" >/dev/null 2>&1 &
+    pid=$!
+    "$program" --headless --frames 3000 --seed 2 --variant 10 --game-dir "$work/game" >/dev/null \
+      || fail "the headless run failed"
+    for _ in $(seq 1800); do
+      grep -q "^match: game time" "$work/window/varnholt.log" 2>/dev/null && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    seconds() { sed -n 's/^match: game time \([0-9.]*\) s$/\1/p' "$1/varnholt.log"; }
+    headless=$(seconds "$work/game")
+    window=$(seconds "$work/window")
+    [ -n "$headless" ] || fail "no top-out headless: $(grep match: "$work/game/varnholt.log")"
+    [ -n "$window" ] || fail "no top-out in the window: $(cat "$work/window/varnholt.log")"
+    awk -v a="$window" -v b="$headless" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 0.05 * b) }' \
+      || fail "the window's game topped out after $window s of game time, headless after $headless s"
+    echo "game time to the top-out: $headless s headless, $window s in the window"
+    ;;
   tour)
     log="$work/game/varnholt.log"
     # The program opens on the main menu. Profiles (item 2), the first profile's name: ANNA and
-    # Enter make it and start its game; the down key held to the top-out, a key for the main menu,
-    # Quit and yes. At 800 x 600 the menu's items stand at their design places.
+    # Enter make it and start its game; the down key held to the top-out, a name for the game's
+    # table and Enter, Enter again after its details for the main menu, Quit and yes. At 800 x 600
+    # the menu's items stand at their design places.
     cat > "$work/tour.script" <<'EOF'
 frame 5 mouse at 110 193
 frame 20 mouse button 0 down
@@ -252,12 +419,18 @@ frame 100 key up 30
 frame 110 key down 28
 frame 112 key up 28
 frame 130 key down 208
-frame 1100 key up 208
-frame 1200 key down 28
-frame 1202 key up 28
-frame 1250 mouse at 700 555
-frame 1270 mouse button 0 down
-frame 1272 mouse button 0 up
+frame 900 key up 208
+frame 1000 key down 30
+frame 1002 key up 30
+frame 1010 key down 49
+frame 1012 key up 49
+frame 1040 key down 28
+frame 1042 key up 28
+frame 1240 key down 28
+frame 1242 key up 28
+frame 1260 mouse at 700 555
+frame 1280 mouse button 0 down
+frame 1282 mouse button 0 up
 frame 1330 mouse at 340 310
 frame 1350 mouse button 0 down
 frame 1352 mouse button 0 up
@@ -268,6 +441,7 @@ EOF
     grep -q "^profiles: profile 1 made$" "$log" || fail "no profile was made: $(grep -v sprite "$log")"
     grep -q "^match: started variant 0 (Open Match)$" "$log" || fail "the profile's game did not start: $(grep match: "$log")"
     grep -q "^match: top-out in variant 0 after" "$log" || fail "no top-out: $(grep match: "$log")"
+    grep -q "^scores: seat 1 earns row 1 of table 34$" "$log" || fail "the game entered no table: $(grep scores: "$log")"
     [ "$(grep -c '^match: started variant' "$log")" = 1 ] || fail "the game started again instead of the menu"
     grep -q "^main menu: Quit$" "$log" || fail "Quit was not taken from the menu: $(grep -v sprite "$log")"
     grep -q "^main menu: quit$" "$log" || fail "yes did not quit: $(grep -v sprite "$log")"

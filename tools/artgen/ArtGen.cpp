@@ -2,7 +2,8 @@
 //
 // Everything is drawn, synthesised and composed here, deterministically, so the same build makes
 // the same files. The numbered level files are made too, but only where the folder has none yet:
-// a level file that exists holds the player's results and is never replaced (LevelArt.h).
+// a level file that exists holds the player's results and is never replaced (LevelArt.h); the
+// themes' layout files likewise (ThemeArt.h).
 // Usage: artgen GAME_FOLDER
 #include <cstdio>
 #include <initializer_list>
@@ -15,6 +16,8 @@
 #include "MarkerArt.h"
 #include "MatchArt.h"
 #include "MusicArt.h"
+#include "SceneArt.h"
+#include "ThemeArt.h"
 #include "SoundArt.h"
 #include "TileSetArt.h"
 #include "UiArt.h"
@@ -53,6 +56,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artgen: the match's pictures could not all be written\n");
     return 1;
   }
+  if (!WriteSceneArt(folder)) {
+    std::fprintf(stderr, "artgen: the backdrop's pictures could not all be written\n");
+    return 1;
+  }
+  // The themes' layout files hold the player's edits once the backdrop editor saves them: one that
+  // exists is kept as it is, like a level file.
+  int layoutsWritten = 0;
+  if (!WriteThemeArt(folder, &layoutsWritten)) {
+    std::fprintf(stderr, "artgen: the themes' pictures or layouts could not all be written\n");
+    return 1;
+  }
   if (!WritePiecePairMarker(folder)) {
     std::fprintf(stderr, "artgen: the piece pair's marker could not be written\n");
     return 1;
@@ -71,6 +85,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artgen: the level files could not all be written\n");
     return 1;
   }
-  std::printf("artgen: %d level files written, %d kept\n", levelsWritten, levelsKept);
+  std::printf("artgen: %d level files written, %d kept; %d theme layouts written\n", levelsWritten, levelsKept,
+              layoutsWritten);
   return 0;
 }

@@ -24,10 +24,15 @@ std::vector<uint8_t> FinishOneShot(Wave& wave, double peak, double fadeOutSecond
   return ToUnsigned8(wave);
 }
 
-// A loop: no offset, so its level sits on the 128 line the mixer starts and stops on.
+// A loop: no offset, so its level sits on the 128 line the mixer starts and stops on. A loop has no
+// first sample of its own, so it is turned round to start where it passes that line most quietly:
+// it starts at silence, as a voice does, and its end steps into its start no more than a quiet
+// stretch of the sound itself would, so neither the first play nor the seam clicks (a loop cut
+// where a square wave's edge rises starts at silence but ends a fifth of full scale away).
 std::vector<uint8_t> FinishLoop(Wave& wave, double peak) {
   RemoveMean(wave);
   Normalise(wave, peak);
+  StartAtQuietestCrossing(wave);
   return ToUnsigned8(wave);
 }
 
@@ -253,6 +258,27 @@ std::vector<uint8_t> ForestVoice() {
   return FinishLoop(wave, 0.4);
 }
 
+// Theme voice "cavern": a low hum of moving air and water dripping into pools, 4 s round.
+std::vector<uint8_t> CavernVoice() {
+  const int n = SamplesFor(4.0);
+  Wave air = MakeNoise(n, 22);
+  LowPass(air, 260, 1);
+  Shape(air, [n](int i) { return 0.7 + 0.3 * std::sin(2 * kPi * 1.0 * i / n); });
+  Wave wave(n);
+  Mix(wave, air, 0, 0.9, 1);
+  AddTone(wave, 0, n, Tone{55, 55, 0.06, 0, 0, 0, kToneSine, 0, 0}, 1);
+  // The drops: a short ping that falls in pitch, each with a softer echo.
+  const double drops[][2] = {{0.35, 1480}, {1.45, 1180}, {2.2, 1660}, {3.3, 1320}};
+  for (const auto& drop : drops) {
+    const Tone ping{drop[1] * 1.25, drop[1], 0.5, 0.002, 0.05, 0.02, kToneSine, 0, 0};
+    AddTone(wave, SamplesFor(drop[0]), SamplesFor(0.18), ping, 1);
+    Tone echo = ping;
+    echo.amplitude = 0.18;
+    AddTone(wave, SamplesFor(drop[0] + 0.21), SamplesFor(0.18), echo, 1);
+  }
+  return FinishLoop(wave, 0.4);
+}
+
 }  // namespace
 
 std::vector<uint8_t> SynthesiseCueSample(int sample) {
@@ -289,6 +315,8 @@ std::vector<uint8_t> SynthesiseThemeVoice(int theme) {
       return HarbourVoice();
     case 5:
       return ForestVoice();
+    case 6:
+      return CavernVoice();
     default:
       return {};
   }

@@ -1,7 +1,8 @@
 // The game's samples: the ten cue samples the playfield loads and the backdrop themes' voices,
 // synthesised as unsigned 8-bit mono at 11,025 Hz into gameFolder/sfx under the names of
 // blocks/SoundCues.h. One-shot samples fade in and out of silence; looped samples are whole
-// periods of periodic sounds, so they join without a click.
+// periods of periodic sounds, turned round to start where they pass silence most quietly, so they
+// start and join without a click.
 #pragma once
 
 #include <cstdint>

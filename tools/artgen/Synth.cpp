@@ -159,6 +159,21 @@ void RemoveMean(Wave& wave) {
   for (float& v : wave) v -= mean;
 }
 
+void StartAtQuietestCrossing(Wave& wave) {
+  const size_t n = wave.size();
+  if (n < 2) return;
+  size_t best = 0;
+  float bestLevel = std::fabs(wave[n - 1]) + std::fabs(wave[0]);
+  for (size_t i = 1; i < n; ++i) {
+    const float level = std::fabs(wave[i - 1]) + std::fabs(wave[i]);
+    if (level < bestLevel) {
+      bestLevel = level;
+      best = i;
+    }
+  }
+  std::rotate(wave.begin(), wave.begin() + static_cast<long>(best), wave.end());
+}
+
 void Normalise(Wave& wave, double peak) {
   float largest = 0;
   for (float v : wave) largest = std::max(largest, std::fabs(v));

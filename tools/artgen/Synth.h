@@ -52,6 +52,9 @@ void Mix(Wave& to, const Wave& from, int start, double gain, int wrap);
 // Fades the first `in` and the last `out` samples from and to silence.
 void FadeEnds(Wave& wave, int in, int out);
 void RemoveMean(Wave& wave);
+// Turns a loop round (its last sample runs on into its first) so that it starts at the sample
+// where it and the one before it lie closest to silence together.
+void StartAtQuietestCrossing(Wave& wave);
 // Scales the wave so its largest magnitude is `peak` (0..1).
 void Normalise(Wave& wave, double peak);
 

@@ -11,9 +11,17 @@ mkdir -p "$work/b"
 cp "$work/a/bo_level5.bol" "$work/played.bol"
 printf 'played' | dd of="$work/played.bol" bs=1 seek=801148 conv=notrunc status=none
 cp "$work/played.bol" "$work/b/bo_level5.bol"
+# Likewise a theme's layout that the backdrop editor saved.
+cp "$work/a/forest.bdl" "$work/edited.bdl"
+printf 'edit' | dd of="$work/edited.bdl" bs=1 seek=500 conv=notrunc status=none
+cp "$work/edited.bdl" "$work/b/forest.bdl"
 "$artgen" "$work/b" >/dev/null
-diff -r -x bo_level5.bol "$work/a" "$work/b" >/dev/null || { echo "FAIL: two runs made different files"; exit 1; }
+diff -r -x bo_level5.bol -x forest.bdl "$work/a" "$work/b" >/dev/null || { echo "FAIL: two runs made different files"; exit 1; }
 cmp -s "$work/b/bo_level5.bol" "$work/played.bol" || { echo "FAIL: a player's level file was replaced"; exit 1; }
+cmp -s "$work/b/forest.bdl" "$work/edited.bdl" || { echo "FAIL: an edited layout file was replaced"; exit 1; }
+for theme in harbour forest cavern; do
+  [ "$(stat -c %s "$work/a/$theme.bdl")" = 60040 ] || { echo "FAIL: $theme.bdl is not 60040 bytes"; exit 1; }
+done
 count=$(find "$work/a/gfx" -name '*.bmp' | wc -l)
 packs=$(find "$work/a/gfx" -name '*.pak' | wc -l)
 [ "$count" -ge 42 ] || { echo "FAIL: only $count pictures"; exit 1; }
@@ -24,4 +32,4 @@ for n in $(seq 0 81); do
   [ "$size" = 1006508 ] || { echo "FAIL: bo_level$n.bol is $size bytes"; exit 1; }
 done
 [ ! -e "$work/a/bo_level82.bol" ] || { echo "FAIL: a level file past the last"; exit 1; }
-echo "ok: $count pictures, $packs packs, 82 levels, identical on a second run, players' levels kept"
+echo "ok: $count pictures, $packs packs, 82 levels, 3 layouts, identical on a second run, players' levels and layouts kept"
