@@ -12,6 +12,7 @@
 #include "CheckersArt.h"
 #include "FrontEndArt.h"
 #include "HostFiles.h"
+#include "LabelArt.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
 #include "MatchArt.h"
@@ -87,5 +88,6 @@ int main(int argc, char** argv) {
   }
   std::printf("artgen: %d level files written, %d kept; %d theme layouts written\n", levelsWritten, levelsKept,
               layoutsWritten);
+  CloseLabelFonts();
   return 0;
 }

@@ -461,6 +461,5 @@ int WriteFrontEndArt(const std::string& gameFolder) {
   ok &= WriteProfileIcons(gameFolder);
   ok &= WriteMenuBackground(gameFolder);
   ok &= WriteOptionsBackground(gameFolder);
-  CloseLabelFonts();
   return ok;
 }
