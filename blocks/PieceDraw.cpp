@@ -93,7 +93,9 @@ void DrawSmallShape(const CPiece& piece, Sprite* sprite, HostSurface* surface, i
       DrawSpriteScaledInRect(sprite, surface, c, c, clip.left, clip.top, clip.right, clip.bottom, translucent);
       break;
     case kShapeBlended:
-      DrawSpriteBlended(sprite, surface, translucent, 0, 0);
+      // The card games' full-size cards: IsShadow is the card's alpha mode (0 keyed, 1 about 100
+      // of 256, a larger value that alpha), so a marker card blends at its own strength.
+      DrawSpriteBlended(sprite, surface, piece.IsShadow, 0, 0);
       break;
     case kShapeLarge:
       DrawSpriteScaledInRect(sprite, surface, static_cast<int>(kShapeLargeWidth * g_uiScale),

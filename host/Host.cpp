@@ -8,6 +8,7 @@
 #include "HostClock.h"
 #include "HostDisplay.h"
 #include "HostInput.h"
+#include "HostProcess.h"
 #include "HostText.h"
 
 namespace {
@@ -35,6 +36,9 @@ int HostInit(HostBackend backend) {
     std::fprintf(stderr, "varnholt: a font did not open: %s%s%s; %s\n", fontFile, fontFile[0] ? " " : "", why,
                  textShown ? "its text is drawn in the other face" : "the game shows no text");
   }
+  // Headless runs start nothing outside the program: they record what they would start.
+  HostRecordStarts(backend == kHostHeadless);
+  HostClearRecordedStarts();
   g_started = 1;
   return 1;
 }

@@ -2,15 +2,18 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 namespace {
 
-int g_fake = 0;
-int64_t g_fakeTicks = 0;
-int64_t g_fakeStep = 0;
-int64_t g_slept = 0;
+// A worker thread may read the clock while the window's thread moves it, so the fake clock's words
+// are atomic.
+std::atomic<int> g_fake{0};
+std::atomic<int64_t> g_fakeTicks{0};
+std::atomic<int64_t> g_fakeStep{0};
+std::atomic<int64_t> g_slept{0};
 
 int64_t RealTicks() {
   static const uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -25,9 +28,7 @@ int64_t RealTicks() {
 
 int64_t HostTicks() {
   if (!g_fake) return RealTicks();
-  int64_t now = g_fakeTicks;
-  g_fakeTicks += g_fakeStep;
-  return now;
+  return g_fakeTicks.fetch_add(g_fakeStep.load());
 }
 
 uint32_t HostMilliseconds() { return static_cast<uint32_t>(HostTicks() / 1000); }

@@ -2,7 +2,8 @@
 //
 // The SDL backend reads the machine's monotonic clock. The headless backend and the tests use a
 // fake clock that moves only when told to (and by a small step on each read, so busy waits end);
-// a sleep on the fake clock moves it on by the time slept, at once.
+// a sleep on the fake clock moves it on by the time slept, at once. Both may be read from any
+// thread.
 #pragma once
 
 #include <cstdint>

@@ -71,6 +71,23 @@ void HostCloseDisplay() {
 
 int HostDisplayIsOpen() { return g_display.open; }
 
+int HostSetWindowLook(const char* caption, const HostSurface* icon, int resizable) {
+  if (!g_display.open) return 0;
+  if (!g_display.window) return 1;
+  if (caption) SDL_SetWindowTitle(g_display.window, caption);
+  SDL_SetWindowResizable(g_display.window, resizable ? SDL_TRUE : SDL_FALSE);
+  if (icon && icon->pixels) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels, icon->width, icon->height, 16,
+                                                               icon->pitch, SDL_PIXELFORMAT_RGB565);
+    if (picture) {
+      SDL_SetColorKey(picture, SDL_TRUE, icon->colourKey);
+      SDL_SetWindowIcon(g_display.window, picture);
+      SDL_FreeSurface(picture);
+    }
+  }
+  return 1;
+}
+
 int HostPresent(const HostSurface* backBuffer) {
   if (!g_display.open || !backBuffer || backBuffer->locked) return 0;
   ++g_display.frames;

@@ -14,6 +14,11 @@ int HostOpenDisplay(int width, int height, int fullscreen);
 void HostCloseDisplay();
 int HostDisplayIsOpen();
 
+// Dresses the open window: its caption, its icon (a surface whose colour-key pixels are see-through;
+// null keeps the icon) and whether the player may resize it. Headless: nothing. 0 when no display
+// is open.
+int HostSetWindowLook(const char* caption, const HostSurface* icon, int resizable);
+
 // Shows the surface. 0 when no display is open or the surface is locked.
 int HostPresent(const HostSurface* backBuffer);
 int64_t HostPresentedFrames();

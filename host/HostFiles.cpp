@@ -41,6 +41,21 @@ int HostFileExists(const char* path) {
   return path && stat(path, &info) == 0 && S_ISREG(info.st_mode) ? 1 : 0;
 }
 
+long long HostFileSize(const char* path) {
+  struct stat info;
+  if (!path || stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<long long>(info.st_size);
+}
+
+int HostRemoveFile(const char* path) {
+  if (!path) return 0;
+  return unlink(path) == 0 || errno == ENOENT ? 1 : 0;
+}
+
+int HostRenameFile(const char* from, const char* to) {
+  return from && to && rename(from, to) == 0 ? 1 : 0;
+}
+
 int HostWriteFileReplacing(const char* path, const void* bytes, long size) {
   if (!path || (size > 0 && !bytes) || size < 0) return 0;
   // A rename would replace a file whatever its mode says, so a file marked read-only is kept by

@@ -11,6 +11,12 @@ std::string HostCurrentFolder();
 int HostMakeFolder(const char* path);
 int HostFolderExists(const char* path);
 int HostFileExists(const char* path);
+// The size of a regular file in bytes; -1 when there is none.
+long long HostFileSize(const char* path);
+// Removes a file; 1 when it is gone afterwards (also when there was none).
+int HostRemoveFile(const char* path);
+// Renames `from` over `to` (in one step, within one folder's disk). 1 on success.
+int HostRenameFile(const char* from, const char* to);
 // Writes the bytes to a temporary file beside `path`, flushes it and renames it over `path`.
 // 0 on any failure; the old file is then left whole. A file marked read-only (no write permission
 // in its mode) is never replaced.

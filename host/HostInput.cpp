@@ -250,6 +250,10 @@ int HostReadJoystick(HostJoystickReading* reading) {
   return 1;
 }
 
+void HostShowSystemCursor(int show) {
+  if (!HostIsHeadless()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void HostReleaseHeldInput() {
   std::memset(g_input.keysHeld, 0, sizeof(g_input.keysHeld));
   std::memset(g_input.keysPressed, 0, sizeof(g_input.keysPressed));

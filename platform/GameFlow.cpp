@@ -4,6 +4,7 @@
 
 #include "Display.h"
 #include "HostClock.h"
+#include "Log.h"
 #include "ScreenRequests.h"
 #include "Timing.h"
 
@@ -113,8 +114,13 @@ void MeasureFrameRate() {
 
 void DispatchScreen() {
   if (g_helpRequest == 1) {
-    *g_screenMode = kHelpScreen;
     g_helpRequest = 0;
+    // Without a help box served the request is dropped: the screen that asked for it has left to
+    // its leaving screen already, and a screen code without a routine would show nothing at all.
+    if (FindScreen(kHelpScreen))
+      *g_screenMode = kHelpScreen;
+    else
+      WriteLog("game flow: no help box is served; the help request is dropped");
   }
   const ScreenEntry* entry = FindScreen(*g_screenMode);
   if (entry && entry->routine) {

@@ -10,5 +10,6 @@ int OpenLogFile(const char* path);
 void CloseLogFile();
 
 // Formats one line of at most 79 characters (longer output is cut) and writes it as it is,
-// ending it with a newline when it has none; 0 without a format or a log file, else 1.
+// ending it with a newline when it has none; 0 without a format or a log file, else 1. Lines from
+// different threads never mix.
 int WriteLog(const char* format, ...) __attribute__((format(printf, 1, 2)));

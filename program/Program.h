@@ -5,6 +5,7 @@
 
 class CBackdrop;
 class CBlockMatch;
+class CCardTable;
 class CCheckersGame;
 class CFrontEnd;
 class CGame;
@@ -21,6 +22,7 @@ void ShutdownGame();
 CPlayfield* MainPlayfield();
 CGame* MainGame();
 CBlockMatch* MainMatch();
+CCardTable* MainCardTable();
 CCheckersGame* MainCheckers();
 CBackdrop* MainBackdrop();
 CFrontEnd* MainFrontEnd();
@@ -189,3 +191,12 @@ int ResultFrame(int argument);
 // game; the result screen of the seats' records.
 void OpenTableScreenDirectly(ScoreFamily family);
 void OpenResultScreenDirectly();
+
+// The card screens (CardScreens.cpp): each classic card game's routine on the card table, called
+// with the reset flag. Until the backdrop draws the scenery behind them, the stage is a plain dark
+// fill, so a table without a background picture leaves no old frame behind its cards. Leaving a
+// card game goes to the match screen until the card-game chooser exists.
+int KlondikeScreenFrame(int reset);
+// The card-game chooser's steps before it opens Klondike: the dialog frame laid out in the style it
+// gives the game.
+void OpenKlondike();

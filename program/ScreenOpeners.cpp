@@ -44,6 +44,7 @@ const ScreenOpener kOpeners[] = {
     {kMiniTableScreen, [] { OpenTableScreenDirectly(kMiniScoreTable); }},
     {kResultScreen, OpenResultScreenDirectly},
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
+    {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
 };
 

@@ -29,7 +29,7 @@ const ScreenEntry kScreens[] = {
     // The card screens, by the card-game chooser's categories.
     {15, kScreenCard, ScreenNotBuilt, 2}, {16, kScreenCard, ScreenNotBuilt, 2},
     {17, kScreenCard, ScreenNotBuilt, 2}, {19, kScreenCard, ScreenNotBuilt, 2},
-    {20, kScreenCard, ScreenNotBuilt, 2}, {21, kScreenCard, ScreenNotBuilt, 2},
+    {20, kScreenCard, KlondikeScreenFrame, kMainMenuScreen}, {21, kScreenCard, ScreenNotBuilt, 2},
     {22, kScreenCard, ScreenNotBuilt, 2}, {23, kScreenCard, ScreenNotBuilt, 2},
     {24, kScreenCard, ScreenNotBuilt, 2},
     {124, kScreenCardTable, ScreenNotBuilt, 2}, {125, kScreenCardTable, ScreenNotBuilt, 2},
@@ -65,7 +65,8 @@ struct TransitionRow {
 };
 const TransitionRow kTransitions[] = {
     {0, 18, nullptr, 18},                        // "Surprise me": the profile's game, a fresh look
-    {1, -1, nullptr, -1},                        // "Card games": the card-game chooser
+    // "Card games": the card-game chooser; until it is built, its one built game, Klondike.
+    {1, 20, OpenKlondike, 20},
     {2, -1, nullptr, -1},                        // "Dominoes": the dominoes set-up page
     {3, kCheckersScreen, OpenCheckers, kCheckersScreen},  // "Checkers": against the computer
     {4, kMainMenuScreen, OpenLargePanel, 13},    // "Quick trials": the large panel's ten time trials

@@ -7,6 +7,7 @@
 #include "Backdrop.h"
 #include "BackdropChoice.h"
 #include "Blitters.h"
+#include "CardTable.h"
 #include "CheckersGame.h"
 #include "ControlBindings.h"
 #include "Display.h"
@@ -14,6 +15,7 @@
 #include "FrameStep.h"
 #include "Game.h"
 #include "GameFlow.h"
+#include "GameFolder.h"
 #include "Host.h"
 #include "HostCpu.h"
 #include "HostDisplay.h"
@@ -50,6 +52,8 @@ int32_t* g_flowScreenMode = nullptr;
 CGame* g_game = nullptr;
 // The falling-block match: its seats, pieces and sprites.
 CBlockMatch* g_match = nullptr;
+// The card table: the cards, hands, piles and pictures of the card games (several MB, on the heap).
+CCardTable* g_cardTable = nullptr;
 // Checkers, played on the main playfield's grid, which it reaches through the match.
 CCheckersGame* g_checkers = nullptr;
 // The scenery round the well.
@@ -59,15 +63,6 @@ CFrontEnd* g_frontEnd = nullptr;
 // The --variant match, when the command line asked for one: it plays at once, and again after
 // each game, instead of the main menu.
 int g_variantSession = 0;
-
-// The game folder: --game-dir, else the build's game folder, else the folder beside the program.
-std::string ChooseGameFolder(const ProgramOptions& options) {
-  if (!options.gameFolder.empty()) return options.gameFolder;
-  const std::string beside = HostProgramFolder() + "/game";
-  if (HostFolderExists(beside.c_str())) return beside;
-  if (HostFolderExists(VARNHOLT_BUILD_GAME_DIR)) return VARNHOLT_BUILD_GAME_DIR;
-  return HostProgramFolder();
-}
 
 // A screen request taken after the screen routine: the requested game's main table becomes the
 // current one, and a falling-block game is chosen for the match screen, which starts it when a
@@ -142,7 +137,7 @@ int StartupGame(const ProgramOptions& options) {
     return 0;
   }
   // The game works in its folder, so score and level files never land where it was started from.
-  const std::string folder = ChooseGameFolder(options);
+  const std::string folder = FindGameFolder(options.gameFolder, VARNHOLT_BUILD_GAME_DIR);
   if (!HostChangeFolder(folder.c_str())) {
     std::fprintf(stderr, "varnholt: cannot work in the game folder %s\n", folder.c_str());
     return 0;
@@ -222,6 +217,8 @@ int StartupGame(const ProgramOptions& options) {
   g_backdrop = new CBackdrop;
   g_backdrop->playfield = g_mainPlayfield;
   g_game->backdrop = g_backdrop;
+  g_cardTable = new CCardTable;
+  g_cardTable->game = g_game;
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;
@@ -253,10 +250,12 @@ int StartupGame(const ProgramOptions& options) {
   SetFrameServices(services);
   SetSceneryHooks(SceneryHooks{DrawMatchScenery, ScrollBackdropWithWell});
 
-  // Graphics: the game object's (and its text layers), then the front end's buttons (with the
-  // value rows' arrows), backgrounds and texts.
+  // Graphics: the game object's (and its text layers); the card table's, which writes its captions
+  // into the game object's caption layer and makes g_playfield the card grid; then the front
+  // end's buttons (with the value rows' arrows), backgrounds and texts.
   g_game->LoadUiGraphics();
   g_game->LayoutScorePanels();
+  g_cardTable->LoadCardGraphics();
   g_frontEnd->LoadButtons();
   g_frontEnd->LoadBackgrounds(1, 1);
   g_frontEnd->BuildTexts(-1);
@@ -310,6 +309,7 @@ void RunMessageLoop(long frameLimit) {
 CPlayfield* MainPlayfield() { return g_mainPlayfield; }
 CGame* MainGame() { return g_game; }
 CBlockMatch* MainMatch() { return g_match; }
+CCardTable* MainCardTable() { return g_cardTable; }
 CCheckersGame* MainCheckers() { return g_checkers; }
 CBackdrop* MainBackdrop() { return g_backdrop; }
 CFrontEnd* MainFrontEnd() { return g_frontEnd; }
@@ -336,6 +336,7 @@ void ShutdownGame() {
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
   if (g_match) g_match->ReleaseMatchSprites();
+  if (g_cardTable) g_cardTable->ReleaseCardGraphics();
   if (g_checkers) g_checkers->ReleasePictures();
   // The music plays on the sound layer's device, so it goes first.
   ShutdownMusic();
@@ -357,6 +358,8 @@ void ShutdownGame() {
   g_checkers = nullptr;
   delete g_backdrop;
   g_backdrop = nullptr;
+  delete g_cardTable;
+  g_cardTable = nullptr;
   delete g_game;
   g_game = nullptr;
   delete g_mainPlayfield;

@@ -40,9 +40,12 @@ void CheckMasterList() {
   g_checkOutcome = CheckAgainstMaster(*g_master, &status);
 }
 
-int BuildUploadImage() {
+int BuildUploadImage(std::string* failedFile) {
   std::unique_ptr<MasterImage> upload = MakeMasterImage();
-  return PackUploadImage(upload.get()) && WriteMasterImage(*upload, kMasterImageFile);
+  if (!PackUploadImage(upload.get(), failedFile)) return 0;
+  if (WriteMasterImage(*upload, kMasterImageFile)) return 1;
+  if (failedFile) *failedFile = kMasterImageFile;
+  return 0;
 }
 
 void ReleaseMasterImage() {

@@ -7,6 +7,8 @@
 // sets before it starts the worker.
 #pragma once
 
+#include <string>
+
 #include "StatusCounter.h"
 
 extern int g_mergeOutcome;  // entries merged, or -1: no usable master, or a player file failed
@@ -20,7 +22,8 @@ void MergeMasterList();
 // g_checkOutcome; -1 when no master image could be read.
 void CheckMasterList();
 // Packs the player's files and writes them as "mainhs.hs". 1 written, 0 not (the file is then
-// left as it was).
-int BuildUploadImage();
+// left as it was); the name of the player's file that stopped it, or of "mainhs.hs" when the
+// write failed, then goes to `failedFile` when it is not null.
+int BuildUploadImage(std::string* failedFile = nullptr);
 // Frees the master image kept for the check.
 void ReleaseMasterImage();

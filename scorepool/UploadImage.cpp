@@ -15,21 +15,28 @@ HighScoreRecord* RegionOf(MasterImage* image, ListFamily family) {
   return regions[family];
 }
 
-int PackLists(MasterImage* image) {
-  for (int family = 0; family < kListFamilyCount; ++family)
-    if (!ReadListFile(static_cast<ListFamily>(family), RegionOf(image, static_cast<ListFamily>(family))))
+int PackLists(MasterImage* image, std::string* failedFile) {
+  for (int family = 0; family < kListFamilyCount; ++family) {
+    if (!ReadListFile(static_cast<ListFamily>(family), RegionOf(image, static_cast<ListFamily>(family)))) {
+      *failedFile = g_listFamilies[family].path;
       return 0;
+    }
+  }
   return 1;
 }
 
 // Set 1 first, each set in slot order.
-int PackStatistics(MasterImage* image) {
+int PackStatistics(MasterImage* image, std::string* failedFile) {
   for (int set : {1, 0}) {
     for (const StatsSlotBlock& block : g_statsSlotBlocks) {
       for (int slot = 0; slot < block.slotCount; ++slot) {
         const StatsFileEntry* file = FindStatsFile(block.tables[slot]);
         StatsRecord* records = StatsSlot(image, block.tables[slot], set);
-        if (!file || !records || !ReadStatsFile(*file, set, records)) return 0;
+        if (file && records && ReadStatsFile(*file, set, records)) continue;
+        char name[32] = "a statistics file";
+        if (file) FormatStatsFileName(name, sizeof name, file->letter, set);
+        *failedFile = name;
+        return 0;
       }
     }
   }
@@ -41,14 +48,18 @@ void PackRows(LevelScoreRecord* slice, const LevelScoreRecord* level) {
   for (int row = 0; row < kLevelScoreRows; ++row) slice[row].name[kLevelNameBytes - 1] = 0;
 }
 
-int PackLevels(MasterImage* image) {
+int PackLevels(MasterImage* image, std::string* failedFile) {
   auto level = std::make_unique<LevelFile>();
   for (int n = 0; n < kUploadLevelCount; ++n) {
     LevelSlice& slice = image->slices[n];
     FormatLevelName(n, slice.name);
-    if (!ReadPlayerLevel(n, level.get())) return 0;
+    if (!ReadPlayerLevel(n, level.get())) {
+      *failedFile = slice.name;
+      return 0;
+    }
     if (std::strncmp(level->name, slice.name, kLevelNameBytes) != 0) {
       WriteLog("level file %s holds another level's name", slice.name);
+      *failedFile = slice.name;
       return 0;
     }
     slice.levelNumber = n;  // the file's own number is not trusted
@@ -62,8 +73,11 @@ int PackLevels(MasterImage* image) {
 
 }  // namespace
 
-int PackUploadImage(MasterImage* image) {
-  return image && PackLists(image) && PackStatistics(image) && PackLevels(image);
+int PackUploadImage(MasterImage* image, std::string* failedFile) {
+  std::string failed;
+  if (image && PackLists(image, &failed) && PackStatistics(image, &failed) && PackLevels(image, &failed)) return 1;
+  if (failedFile) *failedFile = failed;
+  return 0;
 }
 
 int WriteMasterImage(const MasterImage& image, const char* path) {

@@ -8,11 +8,14 @@
 // otherwise nothing is written. Reading creates no file.
 #pragma once
 
+#include <string>
+
 #include "MasterImage.h"
 
 // Fills a zero image from the player's files in the current folder. 0 (logged) when a level file
-// fails its test or a file that is there cannot be read.
-int PackUploadImage(MasterImage* image);
+// fails its test or a file that is there cannot be read; the name of that file then goes to
+// `failedFile` when it is not null.
+int PackUploadImage(MasterImage* image, std::string* failedFile = nullptr);
 
 // Writes the image through a temporary file renamed over `path`. 0 (logged) when it fails, the old
 // file then left whole.

@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include <stdlib.h>
-
 #include "HostFiles.h"
+#include "HostTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 TEST(HostFiles, ReplacingWriteKeepsReadOnlyFiles) {
-  char name[] = "/tmp/varnholt-hostfiles-XXXXXX";
-  ASSERT_NE(mkdtemp(name), nullptr);
-  const fs::path folder = name;
+  CScratchFolder scratch("hostfiles");
+  ASSERT_FALSE(scratch.path().empty());
+  const fs::path folder = scratch.path();
   const fs::path path = folder / "scores.vho";
 
   ASSERT_EQ(HostWriteFileReplacing(path.c_str(), "first", 5), 1);
@@ -38,7 +30,6 @@ TEST(HostFiles, ReplacingWriteKeepsReadOnlyFiles) {
   fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(HostWriteFileReplacing(path.c_str(), "third", 5), 1);
   EXPECT_EQ(ReadText(path), "third");
-  fs::remove_all(folder);
 }
 
 }  // namespace

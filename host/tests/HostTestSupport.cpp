@@ -1,7 +1,31 @@
 #include "HostTestSupport.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+
+CScratchFolder::CScratchFolder(const char* tag) {
+  std::string pattern = std::string("/tmp/varnholt-") + tag + "-XXXXXX";
+  if (mkdtemp(pattern.data())) path_ = pattern;
+}
+
+CScratchFolder::~CScratchFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
 
 CTestSurface::CTestSurface(int width, int height, uint16_t key)
     : surface_(HostCreateSurface(width, height, kHostMemorySystem, key)) {}

@@ -2,11 +2,30 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "HostBlit.h"
 #include "HostSurface.h"
+
+// A fresh folder under /tmp, removed with everything in it when the object goes.
+class CScratchFolder {
+ public:
+  explicit CScratchFolder(const char* tag);
+  ~CScratchFolder();
+  CScratchFolder(const CScratchFolder&) = delete;
+  CScratchFolder& operator=(const CScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string Path(const char* name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A whole file as text ("" when it cannot be read), and text written as a whole file.
+std::string ReadText(const std::filesystem::path& path);
+void WriteText(const std::filesystem::path& path, const std::string& text);
 
 // A surface that releases itself.
 class CTestSurface {

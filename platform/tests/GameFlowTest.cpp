@@ -82,6 +82,19 @@ TEST_F(GameFlowTest, HelpRequestOpensTheHelpBoxAtTheNextDispatch) {
   EXPECT_EQ(g_calls, std::vector<std::string>{"help"});
 }
 
+TEST_F(GameFlowTest, HelpRequestWithoutAHelpBoxLeavesTheScreenItLeftTo) {
+  const ScreenEntry withoutHelp[] = {{2, kScreenPage, PageScreen, 2}, {15, kScreenCard, CardScreen, 2}};
+  SetScreenTable(withoutHelp, 2);
+  *g_screenMode = 15;
+  g_nextResult = 0;
+  DispatchScreen();  // the card screen leaves to 2 and asks for the help box
+  g_helpRequest = 1;
+  DispatchScreen();
+  EXPECT_EQ(*g_screenMode, 2);
+  EXPECT_EQ(g_helpRequest, 0);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"card 0", "page"}));
+}
+
 TEST_F(GameFlowTest, CardScreenIsResetBeforeItIsPlayedAgain) {
   *g_screenMode = 15;
   g_nextResult = 0;

@@ -116,3 +116,14 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
 }
 
 void BlockReplacingWrite(const std::string& path) { fs::create_directories(path + ".tmp"); }
+
+std::string ClickScript(long long frame, int x, int y) {
+  const std::string down = "frame " + std::to_string(frame), up = "frame " + std::to_string(frame + 1);
+  return down + " mouse at " + std::to_string(x) + " " + std::to_string(y) + "\n" + down + " mouse button 0 down\n" + up +
+         " mouse button 0 up\n";
+}
+
+std::string KeyScript(long long frame, int code) {
+  return "frame " + std::to_string(frame) + " key down " + std::to_string(code) + "\nframe " +
+         std::to_string(frame + 1) + " key up " + std::to_string(code) + "\n";
+}

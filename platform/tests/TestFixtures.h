@@ -52,6 +52,11 @@ class CTempFolder {
   std::string previous_;
 };
 
+// Input-script lines (host/HostInput.h) for a click of the left button at x, y (down in `frame`,
+// up in the next) and for a key pressed in `frame` and let go in the next.
+std::string ClickScript(long long frame, int x, int y);
+std::string KeyScript(long long frame, int code);
+
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 void WriteBytes(const std::string& path, const void* bytes, size_t size);
 std::vector<uint8_t> ReadBytes(const std::string& path);

@@ -22,6 +22,9 @@
 #   program_test.sh PROGRAM GAME_FOLDER pace          an idle game tops out after the same game time
 #                                                      in a window whose frames wait for no display
 #                                                      as headless at 60 frames a second
+#   program_test.sh PROGRAM GAME_FOLDER cards         Klondike opened as the card-game chooser opens
+#                                                      it, played by a pointer script at the three
+#                                                      display sizes, then left for a falling-block game
 #   program_test.sh PROGRAM GAME_FOLDER tour          the main menu without a key: a profile made and
 #                                                      its game played to a top-out, back at the menu,
 #                                                      the quit question answered yes
@@ -394,6 +397,54 @@ PY
     awk -v a="$window" -v b="$headless" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 0.05 * b) }' \
       || fail "the window's game topped out after $window s of game time, headless after $headless s"
     echo "game time to the top-out: $headless s headless, $window s in the window"
+    ;;
+  cards)
+    # The pointer script in design units (800 x 600), scaled to the display like the screen.
+    scaled_script() {  # SCALE < script
+      awk -v s="$1" '$3 == "mouse" && $4 == "at" { printf "frame %d mouse at %d %d\n", $2, $5 * s, $6 * s; next } { print }'
+    }
+    # The rules' OK button, then the stock three times (nine cards turned, three showing on the waste).
+    cat > "$work/klondike.script" <<'EOF2'
+frame 4 mouse at 728 490
+frame 6 mouse button 0 down
+frame 8 mouse button 0 up
+frame 14 mouse at 60 150
+frame 16 mouse button 0 down
+frame 18 mouse button 0 up
+frame 22 mouse button 0 down
+frame 24 mouse button 0 up
+frame 28 mouse button 0 down
+frame 30 mouse button 0 up
+frame 34 mouse at 420 330
+EOF2
+    for entry in "0 0.8 640x480" "1 1.0 800x600" "2 1.28 1024x768"; do
+      set -- $entry
+      scaled_script "$2" < "$work/klondike.script" > "$work/klondike$1.script"
+      "$program" --headless --frames 40 --seed 3 --display "$1" --screen 20 --game-dir "$work/game" \
+        --script "$work/klondike$1.script" --screenshot "$work/klondike$1.bmp" || fail "Klondike at display $1 failed"
+      [ "$(bmp_size "$work/klondike$1.bmp")" = "$3" ] || fail "Klondike at display $1: screenshot size"
+    done
+    # Played on: the stock turned to its end and the waste turned back under it; then F2 leaves for
+    # the main menu, whose "Surprise me" starts a falling-block game that plays on its own well, not
+    # on the card grid.
+    {
+      cat "$work/klondike.script"
+      printf 'frame 38 mouse at 60 150\n'
+      for f in 40 48 56 64 72; do
+        printf 'frame %d mouse button 0 down\nframe %d mouse button 0 up\n' "$f" $((f + 2))
+      done
+      printf 'frame 78 mouse at 60 110\nframe 80 mouse button 0 down\nframe 82 mouse button 0 up\n'
+      printf 'frame 100 key down 60\nframe 102 key up 60\n'
+      printf 'frame 120 mouse at 530 255\nframe 140 mouse button 0 down\nframe 142 mouse button 0 up\n'
+    } > "$work/played.script"
+    log="$work/game/varnholt.log"
+    "$program" --headless --frames 200 --seed 3 --screen 20 --game-dir "$work/game" --script "$work/played.script" \
+      --screenshot "$work/after.bmp" || fail "the Klondike game failed"
+    grep -q "^klondike: dealt$" "$log" || fail "Klondike did not deal: $(cat "$log")"
+    grep -q "^klondike: 24 cards turned back into the stock$" "$log" || fail "no redeal: $(grep klondike: "$log")"
+    grep -q "^main menu: Surprise me$" "$log" || fail "Klondike did not lead to the main menu: $(cat "$log")"
+    grep -q "match: 14 x 28 well" "$log" || fail "the game after Klondike is not on its own well: $(grep match: "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   tour)
     log="$work/game/varnholt.log"

@@ -20,7 +20,7 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
   return bytes;
 }
 
-CGameFolder::CGameFolder() : folder_("scorepool", true) { OpenLogFile("test.log"); }
+CGameFolder::CGameFolder(const char* tag) : folder_(tag, true) { OpenLogFile("test.log"); }
 
 CGameFolder::~CGameFolder() { CloseLogFile(); }
 

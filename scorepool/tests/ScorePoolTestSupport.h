@@ -18,12 +18,13 @@
 // The file's bytes, read at once (image-sized files too); empty when it is not there.
 std::vector<uint8_t> FileBytes(const std::string& path);
 
-// A fresh folder the test works inside, with the log written there.
+// A fresh folder the test works inside, with the log written there; `tag` goes into its name.
 class CGameFolder {
  public:
-  CGameFolder();
+  explicit CGameFolder(const char* tag = "scorepool");
   ~CGameFolder();
   std::string Path(const std::string& name) const { return folder_.Path(name); }
+  const std::string& folder() const { return folder_.folder(); }
   std::string LogText() const;
   // Every regular file below the folder but the log, by its relative path, with its bytes.
   std::map<std::string, std::vector<uint8_t>> Files() const;

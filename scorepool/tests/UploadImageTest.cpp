@@ -110,7 +110,9 @@ TEST_F(UploadImageTest, ALevelThatFailsLeavesTheImageFileAlone) {
     SCOPED_TRACE(c.label);
     WriteBytes(kMasterImageFile, old);
     c.spoil(c.level);
-    EXPECT_EQ(BuildUploadImage(), 0);
+    std::string failed;
+    EXPECT_EQ(BuildUploadImage(&failed), 0);
+    EXPECT_EQ(failed, LevelPath(c.level));  // the player is told which file stopped it
     EXPECT_EQ(FileBytes(kMasterImageFile), old);
     EXPECT_EQ(fs::exists(LevelPath(c.level)), !c.removes);  // a missing level is not created
     WriteLevel(*MakeLevel(c.level), c.level);

@@ -9,10 +9,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "CardArt.h"
 #include "CheckersArt.h"
 #include "FrontEndArt.h"
 #include "HostFiles.h"
 #include "LabelArt.h"
+#include "LauncherArt.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
 #include "MatchArt.h"
@@ -66,6 +68,14 @@ int main(int argc, char** argv) {
   int layoutsWritten = 0;
   if (!WriteThemeArt(folder, &layoutsWritten)) {
     std::fprintf(stderr, "artgen: the themes' pictures or layouts could not all be written\n");
+    return 1;
+  }
+  if (!WriteCardArt(folder)) {
+    std::fprintf(stderr, "artgen: the card table's pictures could not all be written\n");
+    return 1;
+  }
+  if (!WriteLauncherArt(folder)) {
+    std::fprintf(stderr, "artgen: the small programs' pictures could not all be written\n");
     return 1;
   }
   if (!WritePiecePairMarker(folder)) {

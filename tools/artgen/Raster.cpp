@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HostBmp.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -147,6 +149,17 @@ void ShapeBounds(const Shape& s, Vec2* low, Vec2* high) {
 }
 
 }  // namespace
+
+int WriteRgbBmp(const std::string& path, int width, int height, const std::vector<Rgb>& pixels) {
+  if (pixels.size() != static_cast<size_t>(width) * height) return 0;
+  std::vector<uint8_t> rows(pixels.size() * 3);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    rows[i * 3] = pixels[i].b;
+    rows[i * 3 + 1] = pixels[i].g;
+    rows[i * 3 + 2] = pixels[i].r;
+  }
+  return HostWriteBmp(path.c_str(), width, height, 24, rows.data(), width * 3, nullptr);
+}
 
 Rgb MixRgb(Rgb a, Rgb b, double t) {
   return Rgb{ClampByte(a.r + (b.r - a.r) * t), ClampByte(a.g + (b.g - a.g) * t),

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct Rgb {
@@ -13,6 +14,9 @@ struct Rgb {
 };
 
 Rgb MixRgb(Rgb a, Rgb b, double t);
+
+// Writes the pixels (rows top to bottom) as a 24-bit BMP. 1 on success.
+int WriteRgbBmp(const std::string& path, int width, int height, const std::vector<Rgb>& pixels);
 Rgb ScaleRgb(Rgb c, double factor);  // factor above 1 brightens towards white
 
 struct Vec2 {

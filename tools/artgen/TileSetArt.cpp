@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Figures.h"
-#include "HostBmp.h"
 #include "ShapeTable.h"
 #include "TileArt.h"
 #include "TileSetCatalogue.h"
@@ -344,15 +343,7 @@ class CSheet {
             frame.Covered(x, y) ? SafeColour(frame.At(x, y), whiteKey) : background;
   }
 
-  int WriteBmp(const std::string& path) const {
-    std::vector<uint8_t> rows(static_cast<size_t>(width_) * height_ * 3);
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-      rows[i * 3] = pixels_[i].b;
-      rows[i * 3 + 1] = pixels_[i].g;
-      rows[i * 3 + 2] = pixels_[i].r;
-    }
-    return HostWriteBmp(path.c_str(), width_, height_, 24, rows.data(), width_ * 3, nullptr);
-  }
+  int WriteBmp(const std::string& path) const { return WriteRgbBmp(path, width_, height_, pixels_); }
 
   // One picture of an image pack: the two headers, then 16-bit pixels, rows top to bottom.
   void AppendPackPicture(std::vector<uint8_t>* out) const {

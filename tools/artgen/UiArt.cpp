@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "GamePointer.h"
-#include "HostBmp.h"
 #include "Raster.h"
 #include "UiPictures.h"
 
@@ -56,14 +55,7 @@ class CUiSheet {
   }
 
   int Write(const std::string& gameFolder) const {
-    std::vector<uint8_t> rows(pixels_.size() * 3);
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-      rows[i * 3] = pixels_[i].b;
-      rows[i * 3 + 1] = pixels_[i].g;
-      rows[i * 3 + 2] = pixels_[i].r;
-    }
-    const std::string path = gameFolder + "/" + layout_.path;
-    return HostWriteBmp(path.c_str(), width_, height_, 24, rows.data(), width_ * 3, nullptr);
+    return WriteRgbBmp(gameFolder + "/" + layout_.path, width_, height_, pixels_);
   }
 
  private:

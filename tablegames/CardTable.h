@@ -1,0 +1,160 @@
+// The card table: the one object on which every card game, the custom tables, the table designer
+// and dominoes live. It owns the 56 cards with their pictures, the 160 rule-driven piles and 10
+// work piles, 10 flight hands, the stored table layout, the deck and the shoe, the table
+// backgrounds and the dominoes board.
+//
+// The start-up makes it once on the heap (it is several megabytes), gives it its pointers to the
+// game object and the front end, calls LoadCardGraphics once after the game object's graphics and
+// ReleaseCardGraphics at shutdown while the display still exists; the screen table calls one of its
+// screen routines once a frame. The members' homes: construction and the backgrounds in
+// CardTable.cpp; the pictures in CardGraphics.cpp; the deck, the shoe and the deals in CardDeck.cpp;
+// the flights in CardFlights.cpp; the classic screens in their own files (Klondike.cpp), on the
+// shared frame of CardScreenFrame.h.
+#pragma once
+
+#include <cstdint>
+
+#include "Card.h"
+#include "CardHand.h"
+#include "CardIds.h"
+#include "CardPile.h"
+#include "DominoBoard.h"
+#include "LineLayout.h"
+#include "Sprite.h"
+#include "StackSprite.h"
+#include "TableLayout.h"
+#include "TextLayer.h"
+
+class CGame;
+class CFrontEnd;
+
+constexpr int kFlightSlots = 10;
+constexpr int kMaxShoeDecks = 8;
+constexpr int kShoeCapacity = kMaxShoeDecks * kPlayingCards;  // 416
+constexpr int kRankSlots = 15;                                 // indexed by rank, 2..14 used
+// The shares of the ranks left in the shoe are kept in percent.
+constexpr float kShareFactor = 100.0f;
+
+// The background behind the classic screens' tables, shared by all of them.
+enum TableBackgroundStyle {
+  kBackgroundTable = 0,  // the table's second background
+  kBackgroundPage = 1,   // the game object's page background
+  kBackgroundNone = 2,   // no picture (Klondike and Calculation step to it)
+};
+
+// The caption of a classic card screen's slot (0..7), as LoadCardGraphics renders it; "" for any
+// other slot.
+const char* CardCaption(int slot);
+
+// The random numbers of the shuffles: GameRandom, unless a test puts a fixed sequence in its place
+// (null puts GameRandom back). Draws are 0..32767.
+typedef int (*CardRandomSource)();
+void SetCardRandom(CardRandomSource source);
+int CardRandom();
+
+class CCardTable {
+ public:
+  // Builds the dominoes board, the piles, the line layout, the text layer, the flight hands and the
+  // cards in that order; nothing is loaded and nothing is drawn.
+  CCardTable();
+  virtual ~CCardTable();
+  CCardTable(const CCardTable&) = delete;
+  CCardTable& operator=(const CCardTable&) = delete;
+
+  // The pictures (CardGraphics.cpp). LoadCardGraphics cuts the 56 card faces from the card sheet
+  // (cards 54 and 55 are made card-sized whatever the sheet holds), loads the backgrounds, the pile
+  // frame and the dominoes board's pictures, makes g_playfield the card grid (42 x 38 cells at
+  // (0, 0)) with the card games' own options, sets up the cards' pieces and the deck stack,
+  // publishes the cards and renders the eight card-screen captions into the game object's caption
+  // layer. A missing picture is logged and leaves its sprite without a surface: every draw skips
+  // it. Loading again releases the pictures of the load before.
+  void LoadCardGraphics();
+  void ReleaseCardGraphics();
+  // The table background or the second background stretched over the whole screen, opaque.
+  void DrawTableBackground();
+  void DrawBackdrop();
+  // The card back's picture (card 52's face sprite), which the stacks draw.
+  const Sprite* CardBackPicture() const { return &cardFaces[kCardBack]; }
+
+  // The deck and the shoe (CardDeck.cpp). Every count from outside is bounded: the shoe holds 1 to
+  // 8 decks, a hand 52 cards and a pile 416; a deal that has no room deals nothing and returns 0.
+  // A new deck order of the 52 cards (drawn without replacement), next card 0, every card face up,
+  // the display type of cards 0..53 and the display size flag set from `fullSize`.
+  void ShuffleDeck(int fullSize);
+  // A shoe of `decks` (clamped to 1..8) decks in a new order, all face up; next card 0; the rank
+  // tallies cleared and the shares reset; the cards' display as ShuffleDeck. 1.
+  int ShuffleShoe(int decks, int fullSize);
+  // Shuffles the pile's cards in place, each keeping its shoe position (and so its face). 1.
+  int ShufflePile(CCardPile* pile);
+  // The next deck card: 1 with its id, or 0 when all 52 are dealt (nothing changed).
+  int NextDeckCard(int* out);
+  // Appends the next deck card to the hand and places its piece there on the card grid: 1, or 0
+  // when all 52 are dealt or the hand is full (nothing changed).
+  int DealDeckCardToHand(CCardHand* hand);
+  // Takes the undealt card of that rank and suit: it moves to the next place of the deck order,
+  // `out` receives it and the next card advances. Returns 1 whether or not the card was found; when
+  // it was not (already dealt), `out` and the deck are left as they were, so a caller that must know
+  // presets `out` to -1.
+  int TakeDeckCard(int* out, int rank, int suit);
+  // Appends the next shoe card, or the first undealt card of that rank (and suit; -1 any) swapped
+  // into the next place, to the pile, with its shoe position; face down when asked. Counts the
+  // card's rank; after a card that was not chosen the shares of the ranks left are computed again
+  // (0 once the shoe is empty). 0 when the shoe is empty or the pile full, else 1.
+  int DealShoeCardToPile(CCardPile* pile, int faceDown, int rank, int suit);
+
+  // The flights (CardFlights.cpp): cards first..count - 1 of the source leave it in the first free
+  // flight hand, which glides from the source's drawn position to the target and lands them at its
+  // end; without a free slot they move at once. 1.
+  int StartCardFlight(CCardHand* source, CCardHand* target, int first);
+  // Moves and draws every flight in slot order and lands those that arrived. 1.
+  int UpdateCardFlights();
+
+  // The classic card screens: one frame each, or with reset != 0 only their state cleared.
+  int RunKlondike(int reset);
+
+  CDominoBoard dominoBoard;
+  // The table words.
+  int32_t dealCursor;
+  int32_t dealFlightTarget;
+  int32_t addPilesState;
+  int32_t spareWord;
+  int32_t dealingPile;  // -1 when the layout has no dealing pile
+  float flightSpeedX, flightSpeedY;
+  int32_t judgePile;    // the pile that judged the last drop
+  int32_t designerLoadRequest;
+  TableLayout layout;
+  CCardPile piles[kTablePiles];
+  CCardPile workPiles[kWorkPiles];
+  Sprite tableBackground;     // 800 x 600
+  Sprite pileFrame;           // 512 x 512
+  Sprite dominoesBackground;  // 800 x 600
+  CLineLayout lineLayout;
+  CTextLayer textLayer;       // built and destroyed with the table; the screens write with the game's
+  CCardHand flightHands[kFlightSlots];
+  CCardHand* flightTargets[kFlightSlots];  // null: the slot is free
+  CCard cards[kCardCount];
+  int32_t deckOrder[kPlayingCards];
+  int32_t gatheringPile;
+  int32_t refillCounters[kTablePiles];
+  int32_t shoeFaceUp[kShoeCapacity];
+  int32_t shoeOrder[kShoeCapacity];
+  int32_t rankTally[kRankSlots];
+  float rankShare[kRankSlots];
+  int32_t shoeDecks;
+  int32_t dealCounts[kRankSlots][kTablePiles];
+  int32_t shoeSize;
+  int32_t backgroundStyle;  // TableBackgroundStyle
+  float screenTimer;
+  Sprite secondBackground;  // 800 x 600
+  int32_t nextCard;         // the next deck or shoe place to deal
+  CStackSprite deckStack;
+  CGame* game;
+  CFrontEnd* frontEnd;
+  // The 56 card pictures (one frame each, a card's size at the display's scale): the cards' pieces
+  // draw them and the stacks draw the back.
+  Sprite cardFaces[kCardCount];
+
+ private:
+  void PlaceOnGrid(CCard& card, float x, float y, int count);
+  void SetCardDisplay(int fullSize);
+};
