@@ -71,6 +71,7 @@ int SmallPanelFrame(int argument);
 int LargePanelFrame(int argument);
 int MenuSettingsFrame(int argument);
 int MenuAgainFrame(int argument);
+int HighScoresFrame(int argument);
 int ScreenNotBuilt(int argument);
 // The steps of the pages that open these screens, for --screen: the controls page of player 1
 // (as the settings page's keys button opens it), the settings page (as the main menu's item), the

@@ -37,6 +37,7 @@ const ScreenOpener kOpeners[] = {
        ChooseGame(65, 0);
      }},
     {33, [] { ChooseGame(68, 0); }},  // versus the computer, as the main menu's item asks for it
+    {36, nullptr},  // "High scores" from the main menu
     // The table screens open fresh on the --variant game's table (the time-trial and mini tables
     // on their first), and lead where a finished game's screens lead.
     {kMainTableScreen, [] { OpenTableScreenDirectly(kMainScoreTable); }},

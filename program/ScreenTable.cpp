@@ -45,7 +45,8 @@ const ScreenEntry kScreens[] = {
     {32, kScreenPage, MatchScreenFrame, 1},     // "Mini game": the mini game (request 65)
     {33, kScreenPage, MatchScreenFrame, 1},     // "Versus the computer" (request 68)
     {35, kScreenPage, ScreenNotBuilt, 35},      // "Sound and look": the options page
-    {36, kScreenPage, ScreenNotBuilt, 36},      // "High scores": the high-score browser
+    // "High scores": the high-score browser; until it is built, the main table of the last game.
+    {36, kScreenPage, HighScoresFrame, kMainTableScreen},
     {40, kScreenPage, ScreenNotBuilt, 40},      // "About the game": the information pages
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options panel
     // "More games" shows again after a sub-menu choice: the main menu, its sub-menu open.

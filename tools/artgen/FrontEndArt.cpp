@@ -99,6 +99,13 @@ void PutCut(CSheet565* sheet, const SheetCut& cut, const ButtonArt& art) {
     sheet->Put(SheetCellX(), SheetCellY(cut.rows[f], cut.height), ButtonFrame(cut.width, cut.height, art, f, cut.frames));
 }
 
+// A one-picture file of its sheet's size and key.
+int WritePicture(const std::string& folder, const FrontEndSheet& sheet, const CCanvas& canvas) {
+  CSheet565 picture(sheet.width, sheet.height, sheet.key);
+  picture.Put(0, 0, canvas);
+  return picture.Write(folder + "/" + sheet.path);
+}
+
 const ButtonArt* ArtFor(int sprite, const std::vector<std::pair<int, ButtonArt>>& table) {
   for (const auto& [index, art] : table)
     if (index == sprite) return &art;
@@ -293,9 +300,7 @@ int WriteWeightPicture(const std::string& folder) {
   LabelStyle style = TextStyle(20, kGoldText, 1);
   style.size = 15;
   DrawLabel(&canvas, "Piece weights", canvas.width() / 2.0, 102.0, canvas.width() - 16.0, style);
-  CSheet565 sheet(kWeightPicture.width, kWeightPicture.height, kWeightPicture.key);
-  sheet.Put(0, 0, canvas);
-  return sheet.Write(folder + "/" + kWeightPicture.path);
+  return WritePicture(folder, kWeightPicture, canvas);
 }
 
 // The profile popup's two icons: empty the profile, and its level table.
@@ -324,14 +329,23 @@ int WriteProfileIcons(const std::string& folder) {
     symbol.outline = 1.0;
     symbol.outlineColour = kInk;
     canvas.DrawLayer(symbol, IdentityAffine());
-    CSheet565 sheet(kProfileIconSize, kProfileIconSize, kProfileIconPictures[f].key);
-    sheet.Put(0, 0, canvas);
-    ok &= sheet.Write(folder + "/" + kProfileIconPictures[f].path);
+    ok &= WritePicture(folder, kProfileIconPictures[f], canvas);
   }
   return ok;
 }
 
 // --- The backgrounds ----------------------------------------------------------------------------
+
+// A page title in bold gold with a warm shadow.
+LabelStyle TitleStyle(int size) {
+  LabelStyle style;
+  style.size = size;
+  style.bold = 1;
+  style.colour = kGold;
+  style.shadowColour = Rgb{60, 36, 10};
+  return style;
+}
+
 
 // A small deterministic generator for the scattered stars and blocks.
 struct Scatter {
@@ -391,12 +405,7 @@ void Panel(CCanvas* canvas, int left, int top, int right, int bottom, int ringed
 int WriteMenuBackground(const std::string& folder) {
   CCanvas canvas = Sky(Rgb{26, 34, 82}, Rgb{8, 10, 28}, 14, 0x5EED1234u,
                        {{150, 20, 650, 130}, {55, 130, 436, 590}, {464, 162, 748, 378}, {645, 525, 765, 585}});
-  LabelStyle title;
-  title.size = 66;
-  title.bold = 1;
-  title.colour = kGold;
-  title.shadowColour = Rgb{60, 36, 10};
-  DrawLabel(&canvas, "Varnholt", 400.0, 62.0, 760.0, title);
+  DrawLabel(&canvas, "Varnholt", 400.0, 62.0, 760.0, TitleStyle(66));
   LabelStyle subtitle;
   subtitle.size = 17;
   subtitle.colour = kCream;
@@ -413,19 +422,12 @@ int WriteMenuBackground(const std::string& folder) {
   hint.size = 13;
   hint.colour = Rgb{150, 160, 200};
   DrawLabelLeft(&canvas, "Right-click an item to read about it", 62.0, 560.0, 400.0, hint);
-  CSheet565 sheet(kMenuBackground.width, kMenuBackground.height, kMenuBackground.key);
-  sheet.Put(0, 0, canvas);
-  return sheet.Write(folder + "/" + kMenuBackground.path);
+  return WritePicture(folder, kMenuBackground, canvas);
 }
 
 int WriteOptionsBackground(const std::string& folder) {
   CCanvas canvas = Sky(Rgb{22, 30, 66}, Rgb{8, 10, 26}, 0, 0x0B7105u);
-  LabelStyle title;
-  title.size = 34;
-  title.bold = 1;
-  title.colour = kGold;
-  title.shadowColour = Rgb{60, 36, 10};
-  DrawLabelLeft(&canvas, "Options", 22.0, 36.0, 300.0, title);
+  DrawLabelLeft(&canvas, "Options", 22.0, 36.0, 300.0, TitleStyle(34));
   Panel(&canvas, 10, 66, 546, 412, 0);
   Panel(&canvas, 10, 414, 546, 594, 0);
   // The side panel the controls and piece-weights pages stand on (the backdrop's panel may cover it).
@@ -440,9 +442,7 @@ int WriteOptionsBackground(const std::string& folder) {
       canvas.Set(x, y + 1, Rgb{98, 112, 170});
     }
   }
-  CSheet565 sheet(kOptionsBackground.width, kOptionsBackground.height, kOptionsBackground.key);
-  sheet.Put(0, 0, canvas);
-  return sheet.Write(folder + "/" + kOptionsBackground.path);
+  return WritePicture(folder, kOptionsBackground, canvas);
 }
 
 }  // namespace
