@@ -107,7 +107,10 @@ CBackdrop::CBackdrop()
       skyCarry(0.0f),
       themeVoiceLoaded(0),
       builtScene(-1),
-      builtWell{} {
+      builtWell{},
+      translucencyListed{},
+      editedFields{},
+      layoutTheme(-1) {
   // Every record starts empty: nothing is owned, nothing is drawn, releasing is safe.
   std::memset(sprites, 0, sizeof sprites);
   std::memset(&panel, 0, sizeof panel);

@@ -146,6 +146,13 @@ class CBackdrop {
   int32_t themeVoiceLoaded;  // the theme's voice was loaded by the build
   int32_t builtScene;        // the mode the last full build made (-1: none)
   HostRect builtWell;        // the well the last full build was laid out for
+  // The backdrop editor's marks: the slots it switched to opaque on its translucency page (they
+  // stay listed there), the fields of each slot it changed since the slot was last built (bits of
+  // BackdropEditor.h's SlotField: a save writes those, and takes the rest from the slot's record),
+  // and the theme whose layout file `layout` was read from (-1: none was read whole).
+  int32_t translucencyListed[kBackdropSprites];
+  uint32_t editedFields[kBackdropSprites];
+  int32_t layoutTheme;
 
   CBackdrop();
   virtual ~CBackdrop();

@@ -2,6 +2,7 @@
 // alternatives, weather, slot sprites and effect sets, and the drifting stills.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "Backdrop.h"
@@ -99,11 +100,13 @@ void CBackdrop::BuildPictureSlots(int slot) {
     char file[kThemeNameBytes + 1] = {};
     std::memcpy(file, g_themeLayoutFiles[theme], kThemeNameBytes);
     // A refused or missing file leaves every record zero: nothing of an earlier theme survives.
-    ReadBackdropLayoutFile(file, layout);
+    layoutTheme = ReadBackdropLayoutFile(file, layout) ? theme : -1;
     ParseBackdropLayout(layout, &slotTable);
+    std::fill(std::begin(editedFields), std::end(editedFields), 0u);
   } else {
     if (slot >= slotTable.slotCount) return;
     TransferBackdropSlot(&layout[0], &slotTable, slot, slot, 0);
+    editedFields[slot] = 0;
   }
   const int first = full ? 0 : slot;
   const int last = full ? slotTable.slotCount - 1 : slot;

@@ -1,8 +1,10 @@
 // The settings and piece-weights pages as far as they stand yet: the settings page leads to the
-// controls page of each player and back; its other buttons are shown but not offered (drawn
-// translucent) until the pages are built, and the piece-weights page leads back.
+// controls page of each player, to the backdrop editor and back; its other buttons are shown but
+// not offered (drawn translucent) until the pages are built, and the piece-weights page leads back.
+#include "BackdropEditor.h"
 #include "FrontEnd.h"
 #include "FrontEndInput.h"
+#include "Game.h"
 #include "Playfield.h"
 
 namespace {
@@ -10,12 +12,13 @@ namespace {
 constexpr int kControlsScreen = 5;
 constexpr int kSettingsScreen = 3;
 constexpr int kControlsRole = 4;  // the fifth of a player's buttons: the keys
+constexpr int kBackdropEditorButton = 8;
 
 }  // namespace
 
 int CFrontEnd::SettingsButtonOffered(int index) const {
   const int playerButton = index >= kPlayerButtonsFirst && index < kPlayerButtonsFirst + kFrontEndSeats * kPlayerButtonsEach;
-  return index == kBackButton || index == 6 || index == 30 || playerButton;
+  return index == kBackButton || index == kBackdropEditorButton || index == 6 || index == 30 || playerButton;
 }
 
 int CFrontEnd::SettingsMarkOffered() const { return 0; }
@@ -29,6 +32,12 @@ int CFrontEnd::SettingsPage() {
     Playfield->ScreenMode = SettingsReturnMode == 1 ? 1 : 2;
     ReloadIfAsked();
     return 0;
+  }
+  if (Game && PointerOverSprite(OptionButtons[kBackdropEditorButton])) {
+    // The editor comes back to this page: it keeps the screen code it was opened from.
+    OpenBackdropEditor(*Game);
+    TakeClick();
+    return 1;
   }
   for (int p = 0; p < kFrontEndSeats; ++p) {
     Sprite& keys = OptionButtons[kPlayerButtonsFirst + kPlayerButtonsEach * p + kControlsRole];

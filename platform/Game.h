@@ -196,6 +196,15 @@ class CGame {
   // 1 when the entry with this code is shown but not offered (withheldMenuResults).
   int MenuResultWithheld(int result) const;
 
+  // --- The backdrop editor (the falling-block game's BackdropEditor.h is its contract; the
+  // methods live there, beside the backdrop they edit).
+
+  // The editor's border on panel 2 for the backdrop's mode: the box of the scene's rows, the strip
+  // below it and the slider's knob as the layout's last line. 1.
+  int SetBackdropEditorLayout();
+  // One frame of the editor (screen code 12) over the running backdrop; -1.
+  int RunBackdropEditor();
+
   // The high-score tables and their screens (the front end's ScoreTables.h is their contract).
   // The ten rows of a table of a family, null for a table outside the family's arrays. A main
   // set is the standard set for 1 and set 0 for anything else.

@@ -3,6 +3,7 @@
 #include "Log.h"
 
 int32_t g_currentMainTable = 0;
+int32_t g_lastRequestKind = kRequestNothing;
 
 namespace {
 
@@ -69,5 +70,6 @@ int ApplyGameRequest(int code, int variant) {
     return 0;
   }
   if (target.mainTable >= 0) SetCurrentMainTable(target.mainTable);
+  g_lastRequestKind = target.kind;
   return 1;
 }

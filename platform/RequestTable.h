@@ -36,6 +36,10 @@ struct GameRequestTarget {
 // The main table of the game played last, which the main qualification ranks in: always within
 // 0..57 (0 at start).
 extern int32_t g_currentMainTable;
+// The kind (GameRequestKind) of the last request the game flow took; kRequestNothing at start. A
+// time-trial game is the one about to be played while it is kRequestTimeTrial (the backdrop
+// editor lays out its shorter border then).
+extern int32_t g_lastRequestKind;
 
 // Fills *target for (code, variant); 0 (and a target of kind kRequestNothing) when the pair names
 // nothing.

@@ -54,6 +54,8 @@ void DrawStage();
 // After a match start: the scenery is built again when the well it was laid out for has another
 // place or size now (a narrower or wider well, another board height).
 void FitBackdropToWell();
+// The scene built again from what it is built from (its mode, theme, settings, layout file).
+void RebuildBackdrop(CBackdrop* backdrop);
 // The screen shown at screen code 1 while there is no match: the empty stage.
 int StartScreenFrame(int argument);
 // The stage's background alone, behind the high-score screens.
@@ -201,3 +203,14 @@ int KlondikeScreenFrame(int reset);
 // The card-game chooser's steps before it opens Klondike: the dialog frame laid out in the style it
 // gives the game.
 void OpenKlondike();
+
+// The backdrop editor's screen (BackdropEditorScreen.cpp): screen code 12, the editor over the
+// running backdrop and the well. Its opener takes the settings page's steps (OpenBackdropEditor);
+// the frame also takes the slot panel's request, whose slot goes to the log.
+void OpenBackdropEditorScreen();
+int BackdropEditorFrame(int argument);
+
+// The screen commands that screens leave in g_nextScreen, served after the screen's routine
+// (ScreenCommands.cpp): 20 builds the backdrop again; 8 and 7 leave the backdrop editor for the
+// screen it was opened from. A command no screen that is served leaves is logged and dropped.
+void ServeScreenCommand(int command);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "FrameStep.h"
 #include "Game.h"
 #include "GameFlow.h"
 #include "Program.h"
@@ -47,6 +48,7 @@ const ScreenOpener kOpeners[] = {
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
     {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
+    {kBackdropEditorScreen, OpenBackdropEditorScreen},  // the backdrop editor, as the settings page opens it
 };
 
 }  // namespace

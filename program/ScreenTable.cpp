@@ -1,3 +1,4 @@
+#include "FrameStep.h"
 #include "GameFlow.h"
 #include "Program.h"
 
@@ -24,7 +25,7 @@ const ScreenEntry kScreens[] = {
     {kMiniTableScreen, kScreenPage, MiniTableFrame, kMiniTableScreen},  // the mini tables
     {kResultScreen, kScreenPage, ResultFrame, kResultScreen},  // a game's results
     {11, kScreenPage, ScreenNotBuilt, 11},      // the help box, on its topic
-    {12, kScreenPage, ScreenNotBuilt, 12},      // the backdrop editor
+    {kBackdropEditorScreen, kScreenPage, BackdropEditorFrame, kBackdropEditorScreen},  // the backdrop editor
     {13, kScreenPage, ScreenNotBuilt, 13},      // the time trial chosen (request 66): no time trials yet
     // The card screens, by the card-game chooser's categories.
     {15, kScreenCard, ScreenNotBuilt, 2}, {16, kScreenCard, ScreenNotBuilt, 2},

@@ -75,6 +75,11 @@ void FitBackdropToWell() {
   const HostRect& built = backdrop->builtWell;
   if (well.left == built.left && well.top == built.top && well.right == built.right && well.bottom == built.bottom)
     return;
+  RebuildBackdrop(backdrop);
+}
+
+void RebuildBackdrop(CBackdrop* backdrop) {
+  if (!backdrop) return;
   backdrop->Release(0, -1);
   backdrop->Build(-1, 0, -1);
 }

@@ -78,11 +78,6 @@ int BackdropModeOf(CBackdrop* backdrop) { return backdrop ? backdrop->mode : 0; 
 void SetBackdropFirstLayerY(CBackdrop* backdrop, int y) {
   if (backdrop) backdrop->layerY[0] = y;
 }
-void RebuildBackdrop(CBackdrop* backdrop) {
-  if (!backdrop) return;
-  backdrop->Release(0, -1);
-  backdrop->Build(-1, 0, -1);
-}
 void ScrollBackdropWithWell(int direction, int pixels) {
   if (g_backdrop) g_backdrop->ScrollWithWell(direction, pixels);
 }
@@ -245,6 +240,7 @@ int StartupGame(const ProgramOptions& options) {
   services.spaceAsClick = GameSpaceAsClick;
   services.updatePointer = GameUpdatePointer;
   services.screenRequest = ServeScreenRequest;
+  services.nextScreen = ServeScreenCommand;
   services.updateSounds = UpdateCueSounds;
   services.updateMusic = UpdateCueMusic;
   SetFrameServices(services);

@@ -31,8 +31,15 @@ void DrawCardAt(CCard* cards, int id, int x, int y) {
   card->Draw(cards);
 }
 
-// The stack's words while a hand draws it (the drawing words 0, 0, 3 and no cap on the backs).
-void PrepareStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy) {
+float Approach(float value, float target, float step) {
+  if (value < target) return std::min(value + step, target);
+  if (value > target) return std::max(value - step, target);
+  return value;
+}
+
+}  // namespace
+
+void PrepareCardStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy) {
   stack.cardsShown = shown;
   stack.stackX = x;
   stack.stackY = y;
@@ -42,14 +49,6 @@ void PrepareStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy) 
   stack.drawWords[1] = 0;
   stack.drawWords[2] = 3;
 }
-
-float Approach(float value, float target, float step) {
-  if (value < target) return std::min(value + step, target);
-  if (value > target) return std::max(value - step, target);
-  return value;
-}
-
-}  // namespace
 
 CCardHand::CCardHand()
     : x(0.0f),
@@ -88,7 +87,7 @@ int CCardHand::Draw(CCard* cardArray, int selected, int animate) {
   }
   if (layoutKind == kHandWaste) {
     const int shown = std::min(kWasteShown, count);
-    PrepareStack(stack, count - shown, drawnX, drawnY, 1, 1);
+    PrepareCardStack(stack, count - shown, drawnX, drawnY, 1, 1);
     stack.Draw();
     drawnX = stack.topCardX;
     drawnY = stack.topCardY;
@@ -102,7 +101,7 @@ int CCardHand::Draw(CCard* cardArray, int selected, int animate) {
     return 1;
   }
   if (layoutKind == kHandStacked) {
-    PrepareStack(stack, count, drawnX, drawnY, -1, 1);
+    PrepareCardStack(stack, count, drawnX, drawnY, -1, 1);
     stack.Draw();
     drawnX = stack.topCardX;
     drawnY = stack.topCardY;

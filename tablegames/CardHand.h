@@ -93,6 +93,10 @@ struct CCardHand {
   int Extent(int base, int step) const;
 };
 
+// The stack's words while a hand or a pile draws it: `shown` backs from the display point (x, y),
+// each moved on by (dx, dy), the mode word 0 (no cap on the backs) and the drawing words 0, 0, 3.
+void PrepareCardStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy);
+
 // Sorts the card ids in place: key 0 by rank ascending, key 1 by suit descending; any other key
 // leaves the list as it is. Equal keys keep no particular order. 1.
 int SortCardIds(int32_t* ids, int count, int key);

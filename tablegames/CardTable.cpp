@@ -59,6 +59,9 @@ CCardTable::CCardTable()
       secondBackground{},
       nextCard(0),
       deckStack(),
+      redealCount(0),
+      dealDivisor(kDefaultFlightDivisor),
+      gatherDivisor(kDefaultFlightDivisor),
       game(nullptr),
       frontEnd(nullptr),
       cardFaces{} {

@@ -35,6 +35,13 @@ constexpr int kRankSlots = 15;                                 // indexed by ran
 // The shares of the ranks left in the shoe are kept in percent.
 constexpr float kShareFactor = 100.0f;
 
+// The divisors of the custom tables' flight speeds: a card of the deal or the gathering flies for
+// divisor sixtieths of a second; a click steps the divisor within the floor and the ceiling.
+constexpr float kFlightDivisorFloor = 1.0f;
+constexpr float kFlightDivisorCeiling = 10.0f;
+constexpr float kFlightDivisorStep = 1.0f;
+constexpr float kDefaultFlightDivisor = 6.0f;
+
 // The background behind the classic screens' tables, shared by all of them.
 enum TableBackgroundStyle {
   kBackgroundTable = 0,  // the table's second background
@@ -109,6 +116,84 @@ class CCardTable {
   // Moves and draws every flight in slot order and lands those that arrived. 1.
   int UpdateCardFlights();
 
+  // The custom tables' engine, which the custom-table player, Gin Rummy and the designer build on:
+  // drawing and framing piles (CardPileDraw.cpp), the table built from its layout (TableSetup.cpp),
+  // the pile rules and gap closing (PileRules.cpp), the deal and the gathering (TableAnimation.cpp).
+  // Piles are addressed by index (0..159, the live ones below layout.pileCount) or, for the work
+  // piles, by pointer; an index outside the live piles is refused (0) or skipped.
+  //
+  // Draws the pile at its place and measures its extent (design units): an empty pile as the
+  // empty-pile card (card 55), an unfanned pile as a stack of all its cards with the top card on
+  // it, a fanned pile as a stack of at most 25 backs under its fanned top (values[0]) and then its
+  // cards a fan step apart (half after a face-down card). `selected` (-1 none) gets the marker,
+  // red (card 54) when `red` is set, else card 53; an empty pile shows the red marker when `red` is
+  // set; `skip` draws nothing but that marker; `allFaceDown` 1 shows every card's back. 1.
+  int DrawPile(CCardPile* pile, int selected, int skip, int red, int allFaceDown);
+  // The pile frame stretched around each live pile that has a frame and takes part in play, its
+  // margins values[5] and values[4] (0 for an empty pile); a frame with no pixels left is skipped. 1.
+  int DrawPileMarkers();
+  // 1 for a live pile that takes no part in play: the layout closes gaps and the pile is a normal
+  // pile at or after the first empty normal pile of its run of normal piles (the pile whose cards
+  // the first work pile carries does not count as empty). Other piles, and every pile while gaps
+  // are not closed, take part.
+  int PileOutOfPlay(int index) const;
+  // The live piles: the layout's pile count within 0..160.
+  int LivePileCount() const { return layout.pileCount < 0 ? 0 : layout.pileCount > kTablePiles ? kTablePiles : layout.pileCount; }
+
+  // Copies definition `index` into that pile and empties it: place, type, fan, face-up count,
+  // covered check, the spare words and values [0..19]; fanned, unfanned when it has no fan; its
+  // stack shows card backs and its empty picture is card 55.
+  void CopyPileDefinition(int index);
+  // Builds the table from the layout in memory: mode 0 play with the animated deal, 1 the
+  // designer's (a 4-deck shoe, every pile's deal made at once, nothing on the stock), 2 play with
+  // the deal made at once. Clears the redeal and refill counters; a new shoe of the layout's decks
+  // (1..8); the live piles from their definitions, the others and the work piles emptied; the
+  // gathering pile (the last of type 2) and the dealing pile (the last stock), -1 when there is none;
+  // each pile's preset card face up, then, when dealing at once (mode 1 or 2, or no stock), each
+  // pile's deal count (at most 416, fewer when the shoe runs out), the cards below its face-up
+  // count face down unless it is the stock; outside mode 1 the rest of the shoe face down on the
+  // stock, or on pile 0 when there is none.
+  void SetupFromLayout(int mode);
+  // The cards pile `index` is dealt: its definition's deal count within 0..416; 0 for a pile that is
+  // not live.
+  int DealTarget(int index) const;
+
+  // The pile rules (PileRules.cpp); their rule words are TableLayout.h's PileRule.
+  // 1 when cards first..count - 1 may be lifted from pile `pile` as its rules say: their number
+  // within [fewest, most] lifted (most -1: 416; -2: the free-cell limit (c + 1) x 2^e, c the empty
+  // normal piles of capacity 1, e the other empty normal piles); the run suit rule; and, when the
+  // pile has a build step, each card standing to the one before as its direction says.
+  int CanMoveRun(int pile, int first);
+  // The ranks one build step above and below `rank` for pile `pile` (wrapping round from the ace
+  // to 2 under ace mode 2). 0.
+  int RankNeighbours(int pile, int rank, int* up, int* down) const;
+  // 1 when the cards of `dragged` may go onto pile `target`: back onto their source always; else as
+  // the judge's rules say (the target, or the pile judgeDistance places before it, which is then
+  // remembered in judgePile; judgePile is -1 after every other call): capacity, source rule, series,
+  // run length, a face-down top, and for an empty judge its empty-pile rank, else the rank rule
+  // and the suit rule (either of them under the either-rule).
+  int CanDropOn(const CCardPile& dragged, int target);
+  // The gap to close: the last empty normal pile before a pile with cards in the same run of
+  // normal piles, or -1.
+  int FindPileGap() const;
+  // Moves the cards of each following normal pile of the run down one place, from the gap on. 0.
+  int ClosePileGap(int gap);
+  // Finds and closes gaps until none is left (a bounded number of rounds). The rounds made.
+  int CloseAllPileGaps();
+  // All the source's cards to the end of the target, in order, their faces kept: 1, or 0 when the
+  // target has no room (nothing moves).
+  int MoveAllCards(CCardPile* source, CCardPile* target);
+
+  // The animations (TableAnimation.cpp), one frame each. A left click makes them faster, a right
+  // click slower. The deal gives each live pile its deal count from the stock through the first work
+  // pile: 1 while dealing, 0 once every pile holds its deal count or the stock is empty and nothing
+  // is in flight. The gathering flies cards of the other piles one at a time to pile `target`: with
+  // `rank` 0 their top cards, else every card of that rank (1 or 14 the ace), the topmost first,
+  // the cards above it closing up; in mode 1 the kept-out piles keep theirs. 1 while gathering, 0
+  // when no card is left to gather, or at once for a target outside the live piles.
+  int AnimateInitialDeal();
+  int AnimateGatherToPile(int target, int rank, int mode);
+
   // The classic card screens: one frame each, or with reset != 0 only their state cleared.
   int RunKlondike(int reset);
 
@@ -120,7 +205,7 @@ class CCardTable {
   int32_t spareWord;
   int32_t dealingPile;  // -1 when the layout has no dealing pile
   float flightSpeedX, flightSpeedY;
-  int32_t judgePile;    // the pile that judged the last drop
+  int32_t judgePile;    // the pile that judged the last drop; -1 when it was the target itself
   int32_t designerLoadRequest;
   TableLayout layout;
   CCardPile piles[kTablePiles];
@@ -148,6 +233,10 @@ class CCardTable {
   Sprite secondBackground;  // 800 x 600
   int32_t nextCard;         // the next deck or shoe place to deal
   CStackSprite deckStack;
+  // The custom tables' words: the redeals made since the layout was set up, and the divisors of the
+  // deal's and the gathering's flight speeds (1..10, larger is slower).
+  int32_t redealCount;
+  float dealDivisor, gatherDivisor;
   CGame* game;
   CFrontEnd* frontEnd;
   // The 56 card pictures (one frame each, a card's size at the display's scale): the cards' pieces
@@ -156,5 +245,12 @@ class CCardTable {
 
  private:
   void PlaceOnGrid(CCard& card, float x, float y, int count);
+  // Draws the card at a design place of the custom tables.
+  void DrawCardAtPlace(int id, int placeX, int placeY);
+  // The animations' parts (TableAnimation.cpp).
+  void LaunchFlight(int fromX, int fromY, int target, float divisor);
+  int FlyWorkPile();
+  void DrawLivePiles();
+  void TurnStockToNewRank(int pile);
   void SetCardDisplay(int fullSize);
 };

@@ -25,6 +25,11 @@
 #   program_test.sh PROGRAM GAME_FOLDER cards         Klondike opened as the card-game chooser opens
 #                                                      it, played by a pointer script at the three
 #                                                      display sizes, then left for a falling-block game
+#   program_test.sh PROGRAM GAME_FOLDER editor        the backdrop editor opened as the settings page
+#                                                      opens it: the meadow's frame style and sky
+#                                                      stepped, the harbour's slots moved with Shift,
+#                                                      saved and built again, a save that fails, and
+#                                                      Escape back to the match
 #   program_test.sh PROGRAM GAME_FOLDER tour          the main menu without a key: a profile made and
 #                                                      its game played to a top-out, back at the menu,
 #                                                      the quit question answered yes
@@ -397,6 +402,53 @@ PY
     awk -v a="$window" -v b="$headless" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 0.05 * b) }' \
       || fail "the window's game topped out after $window s of game time, headless after $headless s"
     echo "game time to the top-out: $headless s headless, $window s in the window"
+    ;;
+  editor)
+    command -v python3 >/dev/null || { echo "python3 is missing: skipped"; exit 77; }
+    log="$work/game/varnholt.log"
+    # The layout is the player's to change: a file of this run's own, not the shared one.
+    rm "$work/game/harbour.bdl"
+    cp "$assets/harbour.bdl" "$work/game/harbour.bdl"
+    # A click of the left button on the hot spot x, y at frame f.
+    click() { echo "frame $1 mouse at $2 $3"; echo "frame $(($1 + 2)) mouse button 0 down"; echo "frame $(($1 + 3)) mouse button 0 up"; }
+    # The meadow: the frame style raised twice (row 4's raise button), the sky's drift once; Escape.
+    { click 10 173 205; click 20 173 205; click 30 173 25; echo "frame 40 key down 1"; echo "frame 41 key up 1"; } \
+      > "$work/meadow.script"
+    "$program" --headless --frames 60 --seed 3 --backdrop 0 --screen 12 --game-dir "$work/game" \
+      --script "$work/meadow.script" || fail "the meadow's editor failed"
+    [ "$(grep -c 'the backdrop is built again' "$log")" = 2 ] || fail "a frame style change did not rebuild: $(cat "$log")"
+    grep -q "back to screen 1; scene settings 0 0 2 2 " "$log" || fail "the scene settings are not as edited: $(grep editor "$log")"
+    # The harbour: slot 1's y lowered by 11 four times (Shift held), then saved and built again.
+    {
+      echo "frame 5 key down Left Shift"
+      for f in 10 20 30 40; do click $f 780 113; done
+      echo "frame 50 key up Left Shift"
+      click 60 600 220
+    } > "$work/harbour.script"
+    cp "$work/game/harbour.bdl" "$work/before.bdl"
+    "$program" --headless --frames 90 --seed 3 --backdrop 5 --screen 12 --game-dir "$work/game" \
+      --script "$work/harbour.script" --screenshot "$work/harbour.bmp" || fail "the harbour's editor failed"
+    grep -q "backdrop editor: Saved to harbour.bdl" "$log" || fail "the layout was not saved: $(grep editor "$log")"
+    [ "$(grep -c 'the backdrop is built again' "$log")" = 1 ] || fail "the save did not rebuild"
+    python3 - "$work/before.bdl" "$work/game/harbour.bdl" <<'PY' || fail "the layout file is not as edited"
+import struct, sys
+old, new = open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read()
+assert len(new) == 60040, len(new)
+changed = [i for i in range(0, 60040, 4) if old[i:i + 4] != new[i:i + 4]]
+# One word: the y of slot 1 in the record the slot was built from (y is the array at 604).
+assert len(changed) == 1 and changed[0] % 6004 == 604 + 4, changed
+i = changed[0]
+assert struct.unpack('<i', new[i:i + 4])[0] == struct.unpack('<i', old[i:i + 4])[0] - 44
+PY
+    ls "$work/game" | grep -q 'harbour.bdl.' && fail "a temporary file was left: $(ls "$work/game")"
+    # A file that may not be written: the save says so and nothing is built again.
+    cp "$work/game/harbour.bdl" "$work/saved.bdl"
+    chmod a-w "$work/game/harbour.bdl"
+    "$program" --headless --frames 90 --seed 3 --backdrop 5 --screen 12 --game-dir "$work/game" \
+      --script "$work/harbour.script" || fail "the editor failed over a read-only layout"
+    grep -q "backdrop editor: Not saved: cannot write harbour.bdl" "$log" || fail "the failed save was not reported"
+    grep -q 'the backdrop is built again' "$log" && fail "a failed save rebuilt the backdrop"
+    cmp -s "$work/game/harbour.bdl" "$work/saved.bdl" || fail "a failed save changed the file"
     ;;
   cards)
     # The pointer script in design units (800 x 600), scaled to the display like the screen.

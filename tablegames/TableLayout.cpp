@@ -1,0 +1,243 @@
+#include "TableLayout.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ExactFile.h"
+#include "HostFiles.h"
+#include "Log.h"
+
+namespace {
+
+// Where each field stands in the file.
+constexpr size_t kAtPileCount = 0;
+constexpr size_t kAtRulesEnforced = 4;
+constexpr size_t kAtDecks = 8;
+constexpr size_t kAtSpares = 12;
+constexpr size_t kAtName = 20;
+constexpr size_t kAtDescription = 276;
+constexpr size_t kAtPiles = 7776;
+constexpr size_t kPileDefBytes = 2440;
+constexpr size_t kAtGatherRank = 398176;
+constexpr size_t kAtRedealLimit = 398180;
+constexpr size_t kAtCloseGaps = 398184;
+constexpr size_t kAtOnePilePerClick = 398188;
+constexpr size_t kAtReservedA = 398192;
+constexpr size_t kAtRankOrder = 398816;
+constexpr size_t kAtReservedB = 398896;
+constexpr size_t kAtRules = 399096;
+constexpr size_t kRuleBytes = 400;
+constexpr size_t kAtReservedRules = 463096;
+
+// And within a pile's record.
+constexpr size_t kDefX = 0;
+constexpr size_t kDefY = 4;
+constexpr size_t kDefDealCount = 8;
+constexpr size_t kDefSpare = 12;
+constexpr size_t kDefValues = 16;
+constexpr size_t kDefSecondValues = 216;
+constexpr size_t kDefType = 416;
+constexpr size_t kDefSpareAfterType = 420;
+constexpr size_t kDefFanDx = 424;
+constexpr size_t kDefFanDy = 428;
+constexpr size_t kDefFaceUpCount = 432;
+constexpr size_t kDefCoveredCheck = 436;
+constexpr size_t kDefText = 440;
+
+static_assert(kAtReservedRules + kTablePiles * kRuleBytes == kTableLayoutBytes);
+static_assert(kAtPiles + kTablePiles * kPileDefBytes == kAtGatherRank);
+static_assert(kDefText + kPileTextBytes == kPileDefBytes);
+
+// The two directions of the one serialiser: Transfer below names every field once, and the writer
+// or the reader moves it.
+class CLayoutWriter {
+ public:
+  explicit CLayoutWriter(uint8_t* bytes) : bytes_(bytes) {}
+  void Words(size_t at, const int32_t* words, int count) {
+    for (int i = 0; i < count; ++i) {
+      const uint32_t word = static_cast<uint32_t>(words[i]);
+      for (int b = 0; b < 4; ++b) bytes_[at + 4 * i + b] = static_cast<uint8_t>(word >> (8 * b));
+    }
+  }
+  void Word(size_t at, const int32_t& word) { Words(at, &word, 1); }
+  void Bytes(size_t at, const void* data, size_t count) { std::memcpy(bytes_ + at, data, count); }
+
+ private:
+  uint8_t* bytes_;
+};
+
+class CLayoutReader {
+ public:
+  explicit CLayoutReader(const uint8_t* bytes) : bytes_(bytes) {}
+  void Words(size_t at, int32_t* words, int count) {
+    for (int i = 0; i < count; ++i) {
+      const uint8_t* in = bytes_ + at + 4 * i;
+      const uint32_t word = uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 | uint32_t{in[3]} << 24;
+      words[i] = static_cast<int32_t>(word);
+    }
+  }
+  void Word(size_t at, int32_t& word) { Words(at, &word, 1); }
+  void Bytes(size_t at, void* data, size_t count) { std::memcpy(data, bytes_ + at, count); }
+
+ private:
+  const uint8_t* bytes_;
+};
+
+template <typename Io, typename Def>
+void TransferPileDef(Io& io, size_t at, Def& def) {
+  io.Word(at + kDefX, def.x);
+  io.Word(at + kDefY, def.y);
+  io.Word(at + kDefDealCount, def.dealCount);
+  io.Word(at + kDefSpare, def.spare);
+  io.Words(at + kDefValues, def.values, kPileDefValueWords);
+  io.Words(at + kDefSecondValues, def.secondValues, kPileDefValueWords);
+  io.Word(at + kDefType, def.type);
+  io.Word(at + kDefSpareAfterType, def.spareAfterType);
+  io.Word(at + kDefFanDx, def.fanDx);
+  io.Word(at + kDefFanDy, def.fanDy);
+  io.Word(at + kDefFaceUpCount, def.faceUpCount);
+  io.Word(at + kDefCoveredCheck, def.coveredCheck);
+  io.Bytes(at + kDefText, def.text, kPileTextBytes);
+}
+
+template <typename Io, typename Layout>
+void Transfer(Io& io, Layout& layout) {
+  io.Word(kAtPileCount, layout.pileCount);
+  io.Word(kAtRulesEnforced, layout.rulesEnforced);
+  io.Word(kAtDecks, layout.decks);
+  io.Words(kAtSpares, layout.spare, 2);
+  io.Bytes(kAtName, layout.name, kTableNameBytes);
+  io.Bytes(kAtDescription, layout.description, kTableDescriptionBytes);
+  for (int i = 0; i < kTablePiles; ++i) TransferPileDef(io, kAtPiles + i * kPileDefBytes, layout.piles[i]);
+  io.Word(kAtGatherRank, layout.gatherRank);
+  io.Word(kAtRedealLimit, layout.redealLimit);
+  io.Word(kAtCloseGaps, layout.closeGaps);
+  io.Word(kAtOnePilePerClick, layout.onePilePerClick);
+  io.Bytes(kAtReservedA, layout.reservedA, sizeof layout.reservedA);
+  io.Words(kAtRankOrder, layout.rankOrder, kRankOrderWords);
+  io.Bytes(kAtReservedB, layout.reservedB, sizeof layout.reservedB);
+  for (int i = 0; i < kTablePiles; ++i) io.Words(kAtRules + i * kRuleBytes, layout.rules[i].words, kPileRuleWords);
+  io.Bytes(kAtReservedRules, layout.reservedRules, sizeof layout.reservedRules);
+}
+
+int Terminate(char* text, size_t size) {
+  const int cut = std::memchr(text, 0, size) == nullptr;
+  text[size - 1] = '\0';
+  return cut;
+}
+
+struct Bound {
+  const char* name;
+  long long value, low, high;
+};
+
+}  // namespace
+
+void SetDefaultPileRules(CardPileRules* rules) {
+  if (!rules) return;
+  *rules = CardPileRules{};
+  constexpr int32_t kDefaults[] = {-4, 0, 3, 0, 0, 0, -1, -1, -4, -1, -1, -4, 0, -1};
+  std::memcpy(rules->words, kDefaults, sizeof kDefaults);
+}
+
+void SetDefaultRankOrder(TableLayout* layout) {
+  if (!layout) return;
+  layout->rankOrder[0] = 14;
+  for (int i = 1; i < kRankOrderWords; ++i) layout->rankOrder[i] = i + 1;
+}
+
+void EncodeTableLayout(const TableLayout& layout, uint8_t* bytes) {
+  CLayoutWriter writer(bytes);
+  Transfer(writer, layout);
+}
+
+void DecodeTableLayout(const uint8_t* bytes, TableLayout* layout) {
+  CLayoutReader reader(bytes);
+  Transfer(reader, *layout);
+}
+
+int TerminateLayoutTexts(TableLayout* layout) {
+  int cut = Terminate(layout->name, kTableNameBytes) + Terminate(layout->description, kTableDescriptionBytes);
+  for (CardPileDef& def : layout->piles) cut += Terminate(def.text, kPileTextBytes);
+  return cut;
+}
+
+int ValidateTableLayout(const TableLayout& layout, char* reason, size_t size) {
+  auto refuse = [&](const char* text, long long value) {
+    if (reason && size > 0) std::snprintf(reason, size, "%s (%lld)", text, value);
+    return 0;
+  };
+  if (layout.pileCount < 0 || layout.pileCount > kTablePiles) return refuse("pile count outside 0 to 160", layout.pileCount);
+  if (layout.decks < 1 || layout.decks > kMaxLayoutDecks) return refuse("decks outside 1 to 8", layout.decks);
+  const size_t nameLength = strnlen(layout.name, kTableNameBytes);
+  if (nameLength == kTableNameBytes) return refuse("the name has no end within its field", kTableNameBytes);
+  if (nameLength > 0 && !TableNameIsSafe(layout.name)) return refuse("the name holds a path separator or \"..\"", 0);
+  for (int i = 0; i < layout.pileCount; ++i) {
+    const CardPileDef& def = layout.piles[i];
+    const Bound bounds[] = {
+        {"x", def.x, -kTableMaxPlace, kTableMaxPlace},
+        {"y", def.y, -kTableMaxPlace, kTableMaxPlace},
+        {"fan dx", def.fanDx, -kTableMaxFan, kTableMaxFan},
+        {"fan dy", def.fanDy, -kTableMaxFan, kTableMaxFan},
+        {"vertical margin", def.values[kValueMarginV], -kTableMaxMargin, kTableMaxMargin},
+        {"horizontal margin", def.values[kValueMarginH], -kTableMaxMargin, kTableMaxMargin},
+    };
+    for (const Bound& bound : bounds) {
+      if (bound.value >= bound.low && bound.value <= bound.high) continue;
+      if (reason && size > 0) std::snprintf(reason, size, "pile %d: %s out of range (%lld)", i, bound.name, bound.value);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int ReadTableLayoutFile(const char* path, TableLayout* layout) {
+  if (!path || !layout) return 0;
+  std::vector<uint8_t> bytes(kTableLayoutBytes);
+  if (!ReadExactFile(path, bytes.data(), kTableLayoutBytes, "table layout")) return 0;
+  auto loaded = std::make_unique<TableLayout>();
+  DecodeTableLayout(bytes.data(), loaded.get());
+  if (const int cut = TerminateLayoutTexts(loaded.get()))
+    WriteLog("table layout %s: %d texts cut to their fields", path, cut);
+  char reason[160] = {};
+  if (!ValidateTableLayout(*loaded, reason, sizeof reason)) {
+    WriteLog("table layout %s refused:", path);
+    WriteLog("%s", reason);
+    return 0;
+  }
+  *layout = *loaded;
+  return 1;
+}
+
+int WriteTableLayoutFile(const char* path, const TableLayout& layout) {
+  std::vector<uint8_t> bytes(kTableLayoutBytes);
+  EncodeTableLayout(layout, bytes.data());
+  // The layouts' folder is made on the first save.
+  const char* slash = path ? std::strrchr(path, '/') : nullptr;
+  if (slash && slash != path) HostMakeFolder(std::string(path, slash).c_str());
+  if (path && HostWriteFileReplacing(path, bytes.data(), kTableLayoutBytes)) return 1;
+  WriteLog("table layout %s: could not be written", path ? path : "(none)");
+  return 0;
+}
+
+int TableNameIsSafe(const char* name) {
+  if (!name || !name[0]) return 0;
+  return std::strpbrk(name, "/\\") == nullptr && std::strstr(name, "..") == nullptr;
+}
+
+int TableFileName(const char* folder, const char* name, const char* extension, char* out, size_t size) {
+  if (!out || size == 0) return 0;
+  out[0] = '\0';
+  if (!TableNameIsSafe(name)) return 0;
+  const char* separator = folder && folder[0] ? "/" : "";
+  const int length = std::snprintf(out, size, "%s%s%s%s", folder ? folder : "", separator, name,
+                                   extension ? extension : "");
+  if (length < 0 || static_cast<size_t>(length) >= size) {
+    out[0] = '\0';
+    return 0;
+  }
+  return 1;
+}
