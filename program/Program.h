@@ -85,8 +85,11 @@ void OpenLargePanel();
 
 // The match screen (MatchScreen.cpp).
 //
-// Screen code 1 plays the match: on its first frame after a start was asked for it starts that
-// game (StartMatch), then it runs the update the variant chose once a frame.
+// Screen code 1 plays the match: on its first frame after a start was asked for (a screen
+// request, or --variant) it starts that game (StartMatch), then it runs the update the variant
+// chose once a frame. The other codes that play a game (13, 18, 27, 32, 33) run it too and become
+// code 1 once the game has started; with no game asked for and none started, the frame is the
+// main menu's.
 int MatchScreenFrame(int argument);
 // The next frame of the match screen starts match variant `variant` as a new game (the reset
 // block and a fresh start); the start-up asks for the --variant game so.
@@ -140,7 +143,8 @@ void LogOptions();
 // The checkers screen (CheckersScreen.cpp). The game flow gives checkers screen code 132. Its
 // opener sets the game up (one computer player, the classic set-up on the 8 x 8 board) and starts
 // it; the frame runs CCheckersGame::Frame. Menu entry 4 asks for the help box (while the help box
-// is served), entries 4 and 6 leave to the match screen, whose game starts afresh on its own well.
+// is served), entries 4 and 6 leave to the main menu; the next falling-block game starts afresh on
+// its own well.
 constexpr int kCheckersScreen = 132;
 void OpenCheckers();
 int CheckersScreenFrame(int argument);
