@@ -275,6 +275,12 @@ constexpr MatchRequestRow kMatchRequests[] = {
   {34, 22, 22},   // Fast Lane Rounds
   {34, 100, kMarathonVariant},  // Marathon (main table 32)
   {9, 0, kPracticeVariant},     // Practice: the information page's practice start
+  // The main menu's own games: the profile's game is the player's own match (their seats and
+  // options); the mini game one player from a shuffled bag on the low well; and a duel with the
+  // computer.
+  {65, 0, 27},    // Fair Bag: "Mini game", kept in the first mini table
+  {67, 0, 0},     // Open Match: a profile's game, and "Surprise me"
+  {68, 0, 31},    // Versus Computer: "Versus the computer"
 };
 // clang-format on
 

@@ -2,7 +2,8 @@
 // arguments, and the name of every variant's game.
 //
 // The front end requests the falling-block games as code 34 with a variant (0..8, 9, 10..22, 100;
-// RequestTable.h), and the information page's practice start as code 9. Each of these starts its
+// RequestTable.h), the information page's practice start as code 9, and the main menu's own
+// games as codes 65, 67 and 68. Each of these starts its
 // own match variant; the match variant numbers are the set-ups' (1..37, 100, 10001; 0 plays the
 // player's own match), so a request's variant and the match's Variant need not be the same
 // number. Other codes are not falling-block games of this table.

@@ -108,6 +108,17 @@ struct MaskConverter {
   Channel from[3];
   Channel to[3];
 
+  // 1 when every channel keeps its place and width and the three fill all 16 bits: each pixel
+  // is its own conversion (the generated 5-6-5 pictures on a 5-6-5 display).
+  int Identity() const {
+    int bits = 0;
+    for (int c = 0; c < 3; ++c) {
+      if (from[c].shift != to[c].shift || from[c].bits != to[c].bits) return 0;
+      bits += from[c].bits;
+    }
+    return bits == 16;
+  }
+
   uint16_t Convert(uint16_t pixel) const {
     uint32_t out = 0;
     for (int c = 0; c < 3; ++c) {
@@ -256,13 +267,14 @@ int ReadBitmap(const char* path, BitmapFileHeader* fileHeader, BitmapInfoHeader*
     return 0;
   }
   int ok = reader.SeekTo(dataStart);
+  const int copy16 = bits == 16 && converter.Identity();
   for (int fileRow = 0; ok && fileRow < rows; ++fileRow) {
     ok = reader.ReadNext(rowBuffer, fileRowBytes);
     if (!ok) break;
     // Bottom-up files store the last row first; the pixel block runs from top to bottom.
     const int row = topDown ? fileRow : rows - 1 - fileRow;
     uint8_t* out = pixels + static_cast<size_t>(row) * outRowBytes;
-    if (bits == 8) {
+    if (bits == 8 || copy16) {
       std::memcpy(out, rowBuffer, outRowBytes);
     } else if (bits == 16) {
       for (int x = 0; x < width; ++x) {

@@ -76,6 +76,7 @@ int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options,
     } else if (!std::strcmp(option, "--variant")) {
       if (!ParseNumber(value, 0, kMaxVariant, &n)) return fail("expects a match variant number");
       options->variant = static_cast<int>(n);
+      options->hasVariant = 1;
       ++i;
     } else if (!std::strcmp(option, "--backdrop")) {
       if (!ParseNumber(value, 0, 1000L, &n)) return fail("expects a backdrop number");

@@ -15,6 +15,7 @@ struct ProgramOptions {
   std::string gameFolder;  // empty: the folder that holds the program's data
   std::string script;      // headless input script
   int variant = 0;         // the match variant the match screen starts
+  int hasVariant = 0;      // 1: --variant was given (the match plays at once, not the main menu)
   std::string recordDemo;  // the demo file the first match records into
   std::string playDemo;    // the demo file the first match plays back (not with recordDemo)
   int screen = -1;         // the screen opened right after the start-up; -1: the usual first screen

@@ -46,7 +46,7 @@ struct ResultView {
   StatsRecord records[kMatchSeats] = {};
   int playing[kMatchSeats] = {};
   int seat = 0;
-  int returnTo = kReturnAfterGame;
+  int returnTo = kMainMenuScreen;
 };
 ResultView g_result;
 
@@ -153,8 +153,7 @@ void ShowNextAfterGame(CGame& game) {
       }
   }
   g_end.active = 0;
-  AskMatchRestart();
-  *g_screenMode = kReturnAfterGame;
+  LeaveFinishedGame();
 }
 
 void BeginEndOfGame(CBlockMatch& match) {
@@ -177,6 +176,12 @@ void DrawTableBackground() { DrawPlainStage(); }
 void NoteGameTables(int code, int variant) {
   GameRequestTarget target;
   g_gameTables = GameTables{};
+  // The main menu's mini game keeps the mini table the menu chose for it.
+  constexpr int kMiniGameRequest = 65;
+  if (code == kMiniGameRequest) {
+    if (CGame* game = MainGame()) NoteMiniGameTable(game->currentMiniTable);
+    return;
+  }
   if (!LookUpGameRequest(code, variant, &target)) return;
   if (target.mainTable >= 0) g_gameTables = GameTables{kMainScoreTable, target.mainTable};
   else if (target.trialTable >= 0) g_gameTables = GameTables{kTrialScoreTable, target.trialTable};
@@ -281,7 +286,7 @@ void OpenTableScreenDirectly(ScoreFamily family) {
   const int table = family == kMainScoreTable ? g_currentMainTable
                     : family == kMiniScoreTable ? game->currentMiniTable
                                                 : game->trialTable;
-  OpenFamilyScreen(*game, family, table, kReturnAfterGame);
+  OpenFamilyScreen(*game, family, table, ScreenAfterGame());
 }
 
 void OpenResultScreenDirectly() {
@@ -292,5 +297,5 @@ void OpenResultScreenDirectly() {
       g_end.playing[s] = MatchSeatPlays(*match, s);
       if (g_end.playing[s]) g_end.records[s] = match->Players[s]->stats;
     }
-  OpenResults(0, kReturnAfterGame);
+  OpenResults(0, ScreenAfterGame());
 }

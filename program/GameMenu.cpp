@@ -3,6 +3,7 @@
 // does is one table, kMenuResults.
 #include <cstdint>
 
+#include "FrontEnd.h"
 #include "Game.h"
 #include "GameFlow.h"
 #include "Input.h"
@@ -24,6 +25,7 @@ constexpr int kF1 = 59;
 constexpr int kLeftCtrl = 29, kRightCtrl = 157;
 constexpr int kMenuMode = 4;  // the game menu with its shortcut column
 constexpr int kMenuLayout = 4;
+constexpr int kControlsScreen = 5;
 
 // The match stands still from the moment the game menu, the options page or the quit question
 // opens until the last of them has closed (drawn out).
@@ -38,6 +40,8 @@ CGame& Game() { return *MainGame(); }
 void OpenGameMenu();
 void NewGame();
 void ShowOptionsPage();
+void ShowControlsPage();
+void ToMainMenu();
 void AskQuit();
 void ShowHelp();
 void BackToGame();
@@ -58,10 +62,10 @@ const MenuResult kMenuResults[] = {
     {kFromGameMenu, 2, 60, 0, NewGame, "New game (F2): the same game starts again"},
     {kFromGameMenu, 3, 61, 0, nullptr, "Statistics (F3): the statistics pages"},
     {kFromGameMenu, 4, 66, 0, ShowOptionsPage, "Options (F8): the options page"},
-    {kFromGameMenu, 5, 65, 0, nullptr, "Controls & keys (F7): the controls page"},
+    {kFromGameMenu, 5, 65, 0, ShowControlsPage, "Controls & keys (F7): the controls page"},
     {kFromGameMenu, 6, 64, 0, nullptr, "High scores (F6): the high-score tables"},
     {kFromGameMenu, 7, 63, 0, ShowHelp, "Help & manual (F5): the help box, with the way to the manual"},
-    {kFromGameMenu, 8, 67, 0, nullptr, "Main menu (F9): the main menu"},
+    {kFromGameMenu, 8, 67, 0, ToMainMenu, "Main menu (F9): the main menu"},
     {kFromGameMenu, 9, 16, 1, AskQuit, "Quit (Ctrl+Q): the quit question"},
     {kFromGameMenu, 0, kEscape, 0, BackToGame, "Back to game (Esc): the match goes on"},
     {kFromOptionsPage, 2, 0, 0, OpenGameMenu, "Game menu: back to the game menu"},
@@ -165,6 +169,26 @@ void ShowOptionsPage() {
   Game().inGameMenuOpen = 0;
   OpenOptionsPage();
   *g_screenMode = kOptionsPageScreen;
+}
+
+// The controls page of player 1 over the standing match; its way back (the settings page's back
+// button) leads to the match, which then plays on.
+void ShowControlsPage() {
+  StandStill();
+  Game().inGameMenuOpen = 0;
+  if (CFrontEnd* frontEnd = MainFrontEnd()) {
+    frontEnd->ControlsPlayer = 0;
+    frontEnd->SettingsReturnMode = kMatchScreenCode;
+  }
+  *g_screenMode = kControlsScreen;
+}
+
+// The match is left where it stands; the next game chosen on the main menu starts afresh.
+void ToMainMenu() {
+  Game().inGameMenuOpen = 0;
+  g_pause = MatchPause{};
+  StopMatchSounds();
+  *g_screenMode = kMainMenuScreen;
 }
 
 void AskQuit() {

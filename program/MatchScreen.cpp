@@ -176,6 +176,12 @@ void LogGameStart(const CBlockMatch& match) {
            options.CpuSeats);
   WriteLog("match: %d x %d well, camera mode %d, spawn mode %d, %s", field.Columns, field.Rows,
            match.CameraMode, options.SpawnMode, options.FreeMove ? "free moves" : "cell steps");
+  // What the first player steers with (key codes, or the device's codes for a pad or a mouse).
+  if (const CControlBindings* first = match.Players[0]) {
+    const InputBinding* b = first->bindings;
+    WriteLog("match: player 1 steers left %d right %d up %d down %d action %d", b[kBindLeft].code,
+             b[kBindRight].code, b[kBindUp].code, b[kBindDown].code, b[kBindAction].code);
+  }
 }
 
 // The asked-for demo goes with the game that just started, from its first frame; the game after
@@ -246,17 +252,11 @@ void AskMatchDemo(const std::string& recordPath, const std::string& playPath) {
 }
 
 int ServeMatchRequest(int code, int variant) {
-  CBlockMatch* match = MainMatch();
   MatchGameStart start;
-  if (!match || !LookUpMatchGame(code, variant, &start)) return 0;
-  StopDemo(*match);
-  StartRequestedGame(match, code, variant);
-  FitBackdropToWell();
-  match->Playfield->RequestMusic(kMusicMatch);
-  LogGameStart(*match);
-  g_matchGame.waiting = 0;
+  if (!MainMatch() || !LookUpMatchGame(code, variant, &start)) return 0;
+  // Only the choice is kept: the game starts when a page writes a screen code that plays it.
+  g_matchGame.waiting = 1;
   g_matchGame.start = start;
-  *g_screenMode = kMatchScreen;
   return 1;
 }
 
@@ -281,7 +281,15 @@ void FinishMatchAtTopOut() {
 int MatchScreenFrame(int) {
   CBlockMatch* match = MainMatch();
   if (!match || !match->Playfield) return StartScreenFrame(0);
+  // A first frame with no game chosen (the program's start without --variant) is the main menu's.
+  if (!g_matchGame.waiting && !match->Started) {
+    *g_screenMode = kMainMenuScreen;
+    return MainMenuScreenFrame(0);
+  }
   if (g_matchGame.waiting) StartWaitingGame(*match);
+  // Whichever code started the game, it plays as the match screen's own: the arrow keys steer the
+  // pieces, not the pointer.
+  *g_screenMode = kMatchScreen;
   if (TakeMatchKeys()) {
     DrawStillMatch(*match);
     DrawScores(*match);
@@ -295,3 +303,15 @@ int MatchScreenFrame(int) {
   DrawMenuHint(*match);
   return 1;
 }
+
+void LeaveFinishedGame() {
+  // A --variant session plays its match again; otherwise every game ends on the main menu.
+  if (VariantSession()) {
+    g_matchGame.waiting = 1;
+    *g_screenMode = kMatchScreen;
+  } else {
+    *g_screenMode = kMainMenuScreen;
+  }
+}
+
+int ScreenAfterGame() { return VariantSession() ? kMatchScreen : kMainMenuScreen; }

@@ -7,6 +7,7 @@ class CBackdrop;
 class CBlockMatch;
 class CCardTable;
 class CCheckersGame;
+class CFrontEnd;
 class CGame;
 class CPlayfield;
 
@@ -24,9 +25,21 @@ CBlockMatch* MainMatch();
 CCardTable* MainCardTable();
 CCheckersGame* MainCheckers();
 CBackdrop* MainBackdrop();
+CFrontEnd* MainFrontEnd();
+// 1 when the command line named the match to play (--variant): it plays at once and again after
+// each game; otherwise the program opens on the main menu and every game returns to it.
+int VariantSession();
 
-// The screen table of the program: one row per screen code.
+// The screen table of the program (ScreenTable.cpp): one row per screen code, and the targets of
+// the front end's transition code 26 by g_menuSubChoice. A code whose screen is not built yet is
+// served by ScreenNotBuilt, which puts the player back on the main menu; the main menu shows the
+// items that lead there greyed.
 void InstallScreenTable();
+// 1 when code (with g_menuSubChoice subChoice for code 26) leads to a screen that is built.
+int ScreenIsOffered(int code, int subChoice);
+// Code 26's target for the sub-choice opened (its opener run, its screen code written): 1, or 0
+// when the target is not built (nothing changed).
+int OpenMenuTransition(int choice);
 // Opens screen `code` as the page that normally opens it would (its request, its layout, its
 // screen code), for --screen; 0 when no screen is served at that code (nothing changed).
 int OpenScreenDirectly(int code);
@@ -51,10 +64,34 @@ void DrawPlainStage();
 // the drawing rectangle.
 void DrawWellFloor(int left, int top, int columns, int rows, int cellSize);
 
+// The front end's screens (FrontEndScreens.cpp): the main menu (2), the options screens (3, 5,
+// 7), and the front end's codes that lead on to another screen: the sub-menu's transition (26),
+// the two button panels over the main menu, the settings page as the main menu opens it, and the
+// main menu again.
+int MainMenuScreenFrame(int argument);
+int OptionsScreenFrame(int argument);
+int MenuTransitionFrame(int argument);
+int SmallPanelFrame(int argument);
+int LargePanelFrame(int argument);
+int MenuSettingsFrame(int argument);
+int MenuAgainFrame(int argument);
+int HighScoresFrame(int argument);
+int ScreenNotBuilt(int argument);
+// The steps of the pages that open these screens, for --screen: the controls page of player 1
+// (as the settings page's keys button opens it), the settings page (as the main menu's item), the
+// game of a main-menu request (its request, then its screen code).
+void OpenControlsPage();
+void OpenMenuSettings();
+void OpenSmallPanel();
+void OpenLargePanel();
+
 // The match screen (MatchScreen.cpp).
 //
-// Screen code 1 plays the match: on its first frame after a start was asked for it starts that
-// game (StartMatch), then it runs the update the variant chose once a frame.
+// Screen code 1 plays the match: on its first frame after a start was asked for (a screen
+// request, or --variant) it starts that game (StartMatch), then it runs the update the variant
+// chose once a frame. The other codes that play a game (13, 18, 27, 32, 33) run it too and become
+// code 1 once the game has started; with no game asked for and none started, the frame is the
+// main menu's.
 int MatchScreenFrame(int argument);
 // The next frame of the match screen starts match variant `variant` as a new game (the reset
 // block and a fresh start); the start-up asks for the --variant game so.
@@ -67,8 +104,11 @@ void AskMatchDemo(const std::string& recordPath, const std::string& playPath);
 // The next frame of the match screen starts its last game again as a new game (the game menu's
 // new game), on a well that another screen (checkers) may have reshaped.
 void AskMatchRestart();
-// A screen request that names a falling-block game starts it at once and shows the match screen:
-// 1; 0 when the request names no match game (nothing changed).
+// Where a finished game leads: the same match again in a --variant session, else the main menu.
+void LeaveFinishedGame();
+// A screen request that names a falling-block game makes it the game the match screen starts on
+// its next frame (the page that asked writes a screen code that plays it: 1, 13, 18, 27, 32 or
+// 33): 1; 0 when the request names no match game (nothing changed).
 int ServeMatchRequest(int code, int variant);
 // The scenery step of the match frame: the stage behind the well (SetSceneryHooks).
 void DrawMatchScenery();
@@ -121,7 +161,8 @@ void DrawPageHookPicture(int value);
 // The checkers screen (CheckersScreen.cpp). The game flow gives checkers screen code 132. Its
 // opener sets the game up (one computer player, the classic set-up on the 8 x 8 board) and starts
 // it; the frame runs CCheckersGame::Frame. Menu entry 4 asks for the help box (while the help box
-// is served), entries 4 and 6 leave to the match screen, whose game starts afresh on its own well.
+// is served), entries 4 and 6 leave to the main menu; the next falling-block game starts afresh on
+// its own well.
 constexpr int kCheckersScreen = 132;
 void OpenCheckers();
 int CheckersScreenFrame(int argument);
@@ -139,8 +180,8 @@ int MatchSeatPlays(const CBlockMatch& match, int seat);
 // records of all four seats are staged in slots 0 to 3); a seat that earns a row enters its name on
 // the family's table screen, which comes back to code 8 when it closes. Computer seats do not enter
 // the tables. A game that enters nothing shows its table, which the player leaves by its back
-// button or Enter; a game without a table shows the seats' results. Then the same game starts
-// again (kReturnAfterGame). After a mini or time-trial entry the seat's result follows (their
+// button or Enter; a game without a table shows the seats' results. Then the main menu (the same
+// game again in a --variant session: LeaveFinishedGame). After a mini or time-trial entry the seat's result follows (their
 // screens have no details view); a main entry shows its details on the main table screen.
 //
 // The table screens' codes: 10 the main tables (as the high-score browser opens them), 37 the
@@ -150,8 +191,9 @@ constexpr int kMainTableScreen = 10;
 constexpr int kTrialTableScreen = 37;
 constexpr int kMiniTableScreen = 38;
 constexpr int kResultScreen = 39;
-// Where the end of a game leads: a new game (the main menu, 2, once it exists).
-constexpr int kReturnAfterGame = 1;
+// The screen a finished game's screens lead to: the main menu, or the match in a --variant
+// session.
+int ScreenAfterGame();
 
 enum ScoreFamily { kNoScoreTable, kMainScoreTable, kMiniScoreTable, kTrialScoreTable };
 // The tables of the game about to be played: from the screen request that starts it (a main or a

@@ -1,8 +1,10 @@
 #include <string>
 
 #include "FrameStep.h"
+#include "Game.h"
 #include "GameFlow.h"
 #include "Program.h"
+#include "RequestTable.h"
 
 // What opens each screen when --screen names it: the same steps the page that normally opens it
 // takes first (its request, its layout), then its screen code. One row per screen; a screen joins
@@ -14,10 +16,31 @@ struct ScreenOpener {
   void (*open)();  // the opener's own steps before the screen code is written; may be null
 };
 
+// The game a main-menu item asks for, chosen at once (a request made in the start-up would wait
+// for the first frame, whose match screen must already know its game).
+void ChooseGame(int code, int variant) {
+  ApplyGameRequest(code, variant);
+  NoteGameTables(code, variant);
+  ServeMatchRequest(code, variant);
+}
+
 const ScreenOpener kOpeners[] = {
-    {1, nullptr},  // the falling-block match of --variant (the start-up asked for it)
+    {1, nullptr},  // the falling-block match of --variant; without it, the main menu
+    {kMainMenuScreen, nullptr},  // the main menu
+    {3, OpenMenuSettings},  // the settings page, as the main menu's "Options" opens it
+    {5, OpenControlsPage},  // player 1's controls page, as the settings page's keys button opens it
+    {18, [] { ChooseGame(67, 0); }},  // the profile's game, as the popup's start asks for it
+    {27, [] { ChooseGame(34, 9); }},  // the showcase, as the small panel's button asks for it
+    {30, nullptr},  // the main menu with its small panel ("Learn to play")
+    {31, nullptr},  // the settings page by way of the main menu's item
+    {32, [] {        // the mini game, as the main menu's item asks for it
+       if (CGame* game = MainGame()) game->currentMiniTable = 0;
+       ChooseGame(65, 0);
+     }},
+    {33, [] { ChooseGame(68, 0); }},  // versus the computer, as the main menu's item asks for it
+    {36, nullptr},  // "High scores" from the main menu
     // The table screens open fresh on the --variant game's table (the time-trial and mini tables
-    // on their first), and lead to a new game, as the high-score browser's would lead back to it.
+    // on their first), and lead where a finished game's screens lead.
     {kMainTableScreen, [] { OpenTableScreenDirectly(kMainScoreTable); }},
     {kTrialTableScreen, [] { OpenTableScreenDirectly(kTrialScoreTable); }},
     {kMiniTableScreen, [] { OpenTableScreenDirectly(kMiniScoreTable); }},

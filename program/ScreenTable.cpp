@@ -2,26 +2,106 @@
 #include "GameFlow.h"
 #include "Program.h"
 
-// Screen codes and their routines. Codes the design leaves to the game flow are listed here with
-// the routine chosen for them as the subsystems that serve them arrive.
+// The screen codes and their routines: one table for every code the program writes or a page may
+// write, each with the screen a player expects there. A code whose screen is not built yet is
+// served by ScreenNotBuilt (back to the main menu), and the main menu greys the items that lead to
+// it. The match screen plays the game the last screen request chose (MatchScreen.cpp), so every
+// code that plays a falling-block game is a row of MatchScreenFrame.
 namespace {
 
+// clang-format off
 const ScreenEntry kScreens[] = {
-    {1, kScreenPage, MatchScreenFrame, 1},  // the falling-block match
-    {kEndOfGameScreen, kScreenPage, EndOfGameFrame, kEndOfGameScreen},  // after a top-out: the tables
-    {kMainTableScreen, kScreenPage, MainTableFrame, kMainTableScreen},
-    {kTrialTableScreen, kScreenPage, TrialTableFrame, kTrialTableScreen},
-    {kMiniTableScreen, kScreenPage, MiniTableFrame, kMiniTableScreen},
-    {kResultScreen, kScreenPage, ResultFrame, kResultScreen},
-    // Checkers; until the main menu is served it is left for the match screen, the program's first.
-    {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
-    {20, kScreenCard, KlondikeScreenFrame, kMatchScreenCode},  // Klondike
-    {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
+    // The match: the game chosen last; with none chosen (the start without --variant), the main menu.
+    {1, kScreenPage, MatchScreenFrame, 1},
+    {kMainMenuScreen, kScreenPage, MainMenuScreenFrame, kMainMenuScreen},  // the main menu
+    // The options screens: the settings page (3), the controls page (5), the piece weights (7).
+    {3, kScreenPage, OptionsScreenFrame, 3},
+    {5, kScreenPage, OptionsScreenFrame, 5},
+    {7, kScreenPage, OptionsScreenFrame, 7},
+    // After a top-out: the game's table takes the names, then the main menu.
+    {kEndOfGameScreen, kScreenPage, EndOfGameFrame, kEndOfGameScreen},
+    {kMainTableScreen, kScreenPage, MainTableFrame, kMainTableScreen},  // the main tables
+    {kTrialTableScreen, kScreenPage, TrialTableFrame, kTrialTableScreen},  // the time-trial tables
+    {kMiniTableScreen, kScreenPage, MiniTableFrame, kMiniTableScreen},  // the mini tables
+    {kResultScreen, kScreenPage, ResultFrame, kResultScreen},  // a game's results
     // The help box over the screen that opened it, which its close returns to.
-    {kHelpScreen, kScreenPage, HelpScreenFrame, kMatchScreenCode},
+    {kHelpScreen, kScreenPage, HelpScreenFrame, kMainMenuScreen},
     {kBackdropEditorScreen, kScreenPage, BackdropEditorFrame, kBackdropEditorScreen},  // the backdrop editor
+    {13, kScreenPage, ScreenNotBuilt, 13},      // the time trial chosen (request 66): no time trials yet
+    // The card screens, by the card-game chooser's categories.
+    {15, kScreenCard, ScreenNotBuilt, 2}, {16, kScreenCard, ScreenNotBuilt, 2},
+    {17, kScreenCard, ScreenNotBuilt, 2}, {19, kScreenCard, ScreenNotBuilt, 2},
+    {20, kScreenCard, KlondikeScreenFrame, kMainMenuScreen}, {21, kScreenCard, ScreenNotBuilt, 2},
+    {22, kScreenCard, ScreenNotBuilt, 2}, {23, kScreenCard, ScreenNotBuilt, 2},
+    {24, kScreenCard, ScreenNotBuilt, 2},
+    {124, kScreenCardTable, ScreenNotBuilt, 2}, {125, kScreenCardTable, ScreenNotBuilt, 2},
+    // The profile's game: the popup's start and "Surprise me" ask for it with request 67.
+    {18, kScreenPage, MatchScreenFrame, 1},
+    {25, kScreenPage, ScreenNotBuilt, 25},      // the table chooser's way to the chosen game's tables
+    {26, kScreenPage, MenuTransitionFrame, 26}, // the sub-menu's choice (g_menuSubChoice, below)
+    {27, kScreenPage, MatchScreenFrame, 1},     // the showcase the small panel starts (request 34, 9)
+    {28, kScreenPage, ScreenNotBuilt, 28},      // "Choose a game": the table chooser
+    {29, kScreenPage, ScreenNotBuilt, 29},      // "Time trials": the time-trial chooser
+    {30, kScreenPage, SmallPanelFrame, 2},      // "Learn to play": the main menu's small panel
+    {31, kScreenPage, MenuSettingsFrame, 3},    // "Options": the settings page, back to the menu
+    {32, kScreenPage, MatchScreenFrame, 1},     // "Mini game": the mini game (request 65)
+    {33, kScreenPage, MatchScreenFrame, 1},     // "Versus the computer" (request 68)
+    {35, kScreenPage, ScreenNotBuilt, 35},      // "Sound and look": the options page
+    // "High scores": the high-score browser; until it is built, the main table of the last game.
+    {36, kScreenPage, HighScoresFrame, kMainTableScreen},
+    {40, kScreenPage, ScreenNotBuilt, 40},      // "About the game": the information pages
+    {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options panel
+    // "More games" shows again after a sub-menu choice: the main menu, its sub-menu open.
+    {130, kScreenPage, MenuAgainFrame, 2},
+    {131, kScreenDominoes, ScreenNotBuilt, 2},  // dominoes
+    {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, kMainMenuScreen},  // checkers, back to the menu
 };
+
+// The targets of code 26: the sub-menu's items and the custom table's edit entry. Each opens its
+// screen as the page would (open may be null) and writes its code; `needs` is the screen the
+// target plays on, which must be built for the item to be offered.
+struct TransitionRow {
+  int choice;
+  int screen;
+  void (*open)();
+  int needs;
+};
+const TransitionRow kTransitions[] = {
+    {0, 18, nullptr, 18},                        // "Surprise me": the profile's game, a fresh look
+    // "Card games": the card-game chooser; until it is built, its one built game, Klondike.
+    {1, 20, OpenKlondike, 20},
+    {2, -1, nullptr, -1},                        // "Dominoes": the dominoes set-up page
+    {3, kCheckersScreen, OpenCheckers, kCheckersScreen},  // "Checkers": against the computer
+    {4, kMainMenuScreen, OpenLargePanel, 13},    // "Quick trials": the large panel's ten time trials
+    {5, -1, nullptr, -1},                        // the custom table's edit entry: the table designer
+};
+// clang-format on
+
+const TransitionRow* FindTransition(int choice) {
+  for (const TransitionRow& row : kTransitions)
+    if (row.choice == choice) return &row;
+  return nullptr;
+}
+
+int Built(int code) {
+  const ScreenEntry* entry = FindScreen(code);
+  return entry && entry->routine && entry->routine != ScreenNotBuilt;
+}
 
 }  // namespace
 
 void InstallScreenTable() { SetScreenTable(kScreens, sizeof(kScreens) / sizeof(kScreens[0])); }
+
+int ScreenIsOffered(int code, int subChoice) {
+  if (code != 26) return Built(code);
+  const TransitionRow* row = FindTransition(subChoice);
+  return row && row->screen >= 0 && Built(row->needs);
+}
+
+int OpenMenuTransition(int choice) {
+  const TransitionRow* row = FindTransition(choice);
+  if (!row || row->screen < 0 || !Built(row->needs)) return 0;
+  if (row->open) row->open();
+  *g_screenMode = row->screen;
+  return 1;
+}

@@ -4,7 +4,6 @@
 #include <ctime>
 #include <string>
 
-#include "ArrowSprites.h"
 #include "Backdrop.h"
 #include "BackdropChoice.h"
 #include "Blitters.h"
@@ -12,6 +11,7 @@
 #include "CheckersGame.h"
 #include "ControlBindings.h"
 #include "Display.h"
+#include "FrontEnd.h"
 #include "FrameStep.h"
 #include "FrontEndNotices.h"
 #include "Game.h"
@@ -30,6 +30,7 @@
 #include "MatchVariants.h"
 #include "Music.h"
 #include "Playfield.h"
+#include "Profiles.h"
 #include "Program.h"
 #include "Random.h"
 #include "RequestTable.h"
@@ -58,9 +59,15 @@ CCardTable* g_cardTable = nullptr;
 CCheckersGame* g_checkers = nullptr;
 // The scenery round the well.
 CBackdrop* g_backdrop = nullptr;
+// The front end: the main menu, the profiles, the option pages and the players' bindings.
+CFrontEnd* g_frontEnd = nullptr;
+// The --variant match, when the command line asked for one: it plays at once, and again after
+// each game, instead of the main menu.
+int g_variantSession = 0;
 
 // A screen request taken after the screen routine: the requested game's main table becomes the
-// current one, and a falling-block game starts on the match screen.
+// current one, and a falling-block game is chosen for the match screen, which starts it when a
+// page writes a screen code that plays it.
 void ServeScreenRequest(int code, int variant) {
   ApplyGameRequest(code, variant);
   NoteGameTables(code, variant);
@@ -76,18 +83,17 @@ void ScrollBackdropWithWell(int direction, int pixels) {
   if (g_backdrop) g_backdrop->ScrollWithWell(direction, pixels);
 }
 
-// Until the front end fills the players' bindings from its defaults, player 1 plays with the
-// design's default keys: the arrows, and Space as the action. A record's own defaults put the action
-// on the right arrow as well, so that moving right would also hand the seat to another piece.
-void GiveFirstPlayerDefaultKeys(CControlBindings* player) {
-  static const InputBinding kDefaultKeys[kBindingCount] = {
-      {205, kDeviceKeyboard},  // right: right arrow
-      {203, kDeviceKeyboard},  // left: left arrow
-      {200, kDeviceKeyboard},  // up: up arrow
-      {208, kDeviceKeyboard},  // down: down arrow
-      {57, kDeviceKeyboard},   // action: Space
-  };
-  if (player) std::copy(std::begin(kDefaultKeys), std::end(kDefaultKeys), player->bindings);
+// The front end's pointers, as the design lists them: the shared objects, then (after the match
+// made its seats) the seats' records, the match's staged records and the seats' pieces.
+void ConnectFrontEnd() {
+  g_frontEnd->Game = g_game;
+  g_frontEnd->Playfield = g_mainPlayfield;
+  g_frontEnd->Backdrop = g_backdrop;
+  for (int s = 0; s < kFrontEndSeats; ++s) {
+    g_frontEnd->PlayerControls[s] = g_match->Players[s];
+    g_frontEnd->SeatPieces[s] = g_match->Pieces[s];
+  }
+  g_frontEnd->MatchPlayerRecords = g_match->StagingPlayers;
 }
 
 // The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;
@@ -222,9 +228,14 @@ int StartupGame(const ProgramOptions& options) {
   // Checkers loads its pictures when its screen first opens.
   g_checkers = new CCheckersGame;
   g_checkers->match = g_match;
+  g_frontEnd = new CFrontEnd;
+  ConnectFrontEnd();
   g_backdrop->SetLayoutForResolution();
   SetMatchBackdropHooks(MatchBackdropHooks{BackdropModeOf, SetBackdropFirstLayerY, RebuildBackdrop});
-  GiveFirstPlayerDefaultKeys(g_match->Players[0]);
+  // The players' bindings and presets; each seat takes its player's, so a first game steers with
+  // them (player 1 on the arrows with Space as the action) before any page has applied them.
+  g_frontEnd->DefaultBindings();
+  for (int s = 0; s < kFrontEndSeats; ++s) g_frontEnd->CopyBindings(&g_frontEnd->PlayerBindings[s], s, 0);
 
   FrameServices services = {};
   services.readDevices = ReadInputDevices;
@@ -240,13 +251,15 @@ int StartupGame(const ProgramOptions& options) {
   SetPageTextDrawer(DrawPageHookPicture);
   SetSceneryHooks(SceneryHooks{DrawMatchScenery, ScrollBackdropWithWell});
 
-  // Graphics. The card table writes its captions into the game object's caption layer and makes
-  // g_playfield the card grid.
+  // Graphics: the game object's (and its text layers); the card table's, which writes its captions
+  // into the game object's caption layer and makes g_playfield the card grid; then the front
+  // end's buttons (with the value rows' arrows), backgrounds and texts.
   g_game->LoadUiGraphics();
   g_game->LayoutScorePanels();
   g_cardTable->LoadCardGraphics();
-  // The value rows' arrows, until the front end's button loader makes them with its buttons.
-  LoadArrowSprites();
+  g_frontEnd->LoadButtons();
+  g_frontEnd->LoadBackgrounds(1, 1);
+  g_frontEnd->BuildTexts(-1);
   g_mainPlayfield->LoadTileSet(0);
   // The character figures are copies of the tile set's characters, so they come after it.
   g_game->BuildCharacterSprites(0);
@@ -258,15 +271,22 @@ int StartupGame(const ProgramOptions& options) {
   // The score lists, before any table can be shown or written: every save rewrites a whole file
   // from memory.
   ReadScoreLists(*g_game);
+  LoadProfiles();
   // The scenery goes with the tile set unless --backdrop chose another. It is built after the sound
   // layer starts, which empties the sound bank: a theme's voice loaded before would be lost.
   ShowBackdropChoice(g_backdrop, options.backdrop >= 0 ? options.backdrop
                                                        : BackdropChoiceForTileSet(g_mainPlayfield->TileSet));
 
   InstallScreenTable();
+  g_screenOffered = ScreenIsOffered;
+  // The first screen is the match screen's (1): with --variant it plays that match, otherwise it
+  // hands over to the main menu in its first frame.
   *g_screenMode = 1;
-  AskMatchStart(options.variant);
-  NoteMatchVariantTables(options.variant);
+  g_variantSession = options.hasVariant;
+  if (options.hasVariant) {
+    AskMatchStart(options.variant);
+    NoteMatchVariantTables(options.variant);
+  }
   AskMatchDemo(options.recordDemo, options.playDemo);
   if (options.screen >= 0 && !OpenScreenDirectly(options.screen)) {
     std::fprintf(stderr, "varnholt: --screen %d: no screen is served at that code (served: %s)\n",
@@ -295,6 +315,8 @@ CBlockMatch* MainMatch() { return g_match; }
 CCardTable* MainCardTable() { return g_cardTable; }
 CCheckersGame* MainCheckers() { return g_checkers; }
 CBackdrop* MainBackdrop() { return g_backdrop; }
+CFrontEnd* MainFrontEnd() { return g_frontEnd; }
+int VariantSession() { return g_variantSession; }
 
 void ShutdownGame() {
   // A demo under way is closed first, while the log is open. Sprites go while the display exists;
@@ -308,8 +330,12 @@ void ShutdownGame() {
     g_game->ReleasePointerSurfaces();
   }
   ReleaseHelpScreen();
-  ReleaseArrowSprites();
-  // The backdrop's sprites, and its theme voice while the sound layer still exists.
+  // The front end's pictures and its menu texts; with them the tile set and the whole backdrop (its
+  // theme voice too, while the sound layer still exists).
+  if (g_frontEnd) {
+    g_frontEnd->ReleaseAll();
+    g_frontEnd->ReleaseMenuText();
+  }
   if (g_backdrop) g_backdrop->Release(0, -1);
   if (g_mainPlayfield) g_mainPlayfield->FreeTileSet();
   g_playfield.FreeTileSet();
@@ -326,10 +352,13 @@ void ShutdownGame() {
   ReleaseDirectInput();
   ShutdownDisplay();
   if (g_flowScreenMode) g_screenMode = g_flowScreenMode;
+  g_screenOffered = nullptr;
   SetSceneryHooks(SceneryHooks{});
   SetPageTextDrawer(nullptr);
   SetMatchBackdropHooks(MatchBackdropHooks{});
   DeleteMatch();
+  delete g_frontEnd;
+  g_frontEnd = nullptr;
   delete g_checkers;
   g_checkers = nullptr;
   delete g_backdrop;

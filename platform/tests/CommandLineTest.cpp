@@ -22,6 +22,7 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults.headless, 0);
   EXPECT_EQ(defaults.frames, -1);
   EXPECT_EQ(defaults.variant, 0);
+  EXPECT_EQ(defaults.hasVariant, 0);
   EXPECT_EQ(defaults.screen, -1);
   EXPECT_EQ(defaults.backdrop, -1);
 
@@ -41,6 +42,7 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(options.gameFolder, "/tmp/g");
   EXPECT_EQ(options.script, "s.txt");
   EXPECT_EQ(options.variant, 22);
+  EXPECT_EQ(options.hasVariant, 1);
   EXPECT_EQ(options.recordDemo, "match.dem");
   EXPECT_EQ(options.playDemo, "");
   EXPECT_EQ(options.screen, 12);

@@ -8,8 +8,8 @@
 #   program_test.sh PROGRAM GAME_FOLDER demo          a scripted match recorded into a demo file,
 #                                                      then played back from it without the script
 #   program_test.sh PROGRAM GAME_FOLDER checkers      checkers opened by --screen at the three display
-#                                                      sizes, left for the match, which plays on its
-#                                                      own well to a top-out
+#                                                      sizes, left for the main menu, from which a
+#                                                      match plays on its own well to a top-out
 #   program_test.sh PROGRAM GAME_FOLDER menu          the game menu: the options page changes the drop
 #                                                      speed the match then plays with; the quit
 #                                                      question answered no, then yes
@@ -34,6 +34,13 @@
 #                                                      stepped, the harbour's slots moved with Shift,
 #                                                      saved and built again, a save that fails, and
 #                                                      Escape back to the match
+#   program_test.sh PROGRAM GAME_FOLDER tour          the main menu without a key: a profile made and
+#                                                      its game played to a top-out, back at the menu,
+#                                                      the quit question answered yes
+#   program_test.sh PROGRAM GAME_FOLDER controls      a key captured on the controls page steers the
+#                                                      piece in the next game
+#   program_test.sh PROGRAM GAME_FOLDER frontend      the main menu and the controls page at the three
+#                                                      display sizes; --screen refuses what is not built
 set -euo pipefail
 program=$1
 assets=$2
@@ -177,16 +184,21 @@ EOF
       [ "$(bmp_size "$work/checkers$1.bmp")" = "$2" ] || fail "display $1: checkers screenshot size"
     done
     grep -q "^checkers: new game, set-up 5 on the 8 x 8 board" "$log" || fail "no checkers game: $(cat "$log")"
-    # The menu's last entry leaves checkers for the match screen; the match starts on the standard
-    # well, not on the checkers board, and plays to a top-out with the down key held.
+    # The menu's last entry leaves checkers for the main menu, whose "Surprise me" starts a match;
+    # the match starts on the standard well, not on the checkers board, and plays to a top-out with
+    # the down key held.
     cat > "$work/checkers.script" <<'EOF'
 frame 5 mouse at 600 400
 frame 300 mouse button 0 down
 frame 302 mouse button 0 up
-frame 320 key down 208
+frame 320 mouse at 530 255
+frame 340 mouse button 0 down
+frame 342 mouse button 0 up
+frame 360 key down 208
 EOF
     "$program" --headless --frames 3000 --seed 4 --screen 132 --game-dir "$work/game" \
       --script "$work/checkers.script" || fail "the checkers run failed"
+    grep -q "^main menu: Surprise me$" "$log" || fail "checkers did not lead to the main menu: $(cat "$log")"
     grep -q "^match: 14 x 28 well" "$log" || fail "the match did not get its own well: $(grep match: "$log")"
     grep -q "^match: top-out in variant 0 after" "$log" || fail "the match after checkers did not play: $(grep match: "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
@@ -255,12 +267,13 @@ EOF
       printf 'frame 150 key down 208\n'
     } > "$work/options.script"
     frames_to_top_out() { sed -n 's/^match: top-out in variant 0 after \([0-9]*\) frames$/\1/p' "$log" | tail -1; }
-    "$program" --headless --frames 3000 --seed 3 --game-dir "$work/game" --script "$work/plain.script" \
+    # The match of --variant plays at once, as the game menu's runs need.
+    "$program" --headless --frames 3000 --seed 3 --variant 0 --game-dir "$work/game" --script "$work/plain.script" \
       || fail "the plain run failed"
     grep -q "^menu: the game menu opens$" "$log" || fail "Escape opened no menu: $(grep menu: "$log")"
     grep -q "^menu: the match plays on$" "$log" || fail "the match did not go on: $(grep menu: "$log")"
     plain=$(frames_to_top_out)
-    "$program" --headless --frames 3000 --seed 3 --game-dir "$work/game" --script "$work/options.script" \
+    "$program" --headless --frames 3000 --seed 3 --variant 0 --game-dir "$work/game" --script "$work/options.script" \
       || fail "the options run failed"
     grep -q "^options: turn speed 2.00, side speed 5.00, drop speed 15$" "$log" \
       || fail "the drop speed did not change: $(grep 'options:' "$log")"
@@ -287,8 +300,8 @@ frame 230 mouse at 60 295
 frame 240 mouse button 0 down
 frame 241 mouse button 0 up
 EOF
-    timeout 120 "$program" --headless --frames 1000000 --seed 3 --game-dir "$work/game" --script "$work/quit.script" \
-      || fail "the quit run did not end with status 0"
+    timeout 120 "$program" --headless --frames 1000000 --seed 3 --variant 0 --game-dir "$work/game" \
+      --script "$work/quit.script" || fail "the quit run did not end with status 0"
     grep -q "^menu: Quit (Ctrl+Q): the quit question$" "$log" || fail "no quit question: $(grep menu: "$log")"
     grep -q "^menu: No (Esc): the match goes on$" "$log" || fail "no was not taken: $(grep menu: "$log")"
     [ "$(grep -c '^menu: the match plays on$' "$log")" = 1 ] || fail "the match did not go on after no"
@@ -509,8 +522,9 @@ EOF2
         --script "$work/klondike$1.script" --screenshot "$work/klondike$1.bmp" || fail "Klondike at display $1 failed"
       [ "$(bmp_size "$work/klondike$1.bmp")" = "$3" ] || fail "Klondike at display $1: screenshot size"
     done
-    # Played on: the stock turned to its end and the waste turned back under it; then F2 leaves, and
-    # the falling-block game that follows plays on its own well, not on the card grid.
+    # Played on: the stock turned to its end and the waste turned back under it; then F2 leaves for
+    # the main menu, whose "Surprise me" starts a falling-block game that plays on its own well, not
+    # on the card grid.
     {
       cat "$work/klondike.script"
       printf 'frame 38 mouse at 60 150\n'
@@ -519,14 +533,120 @@ EOF2
       done
       printf 'frame 78 mouse at 60 110\nframe 80 mouse button 0 down\nframe 82 mouse button 0 up\n'
       printf 'frame 100 key down 60\nframe 102 key up 60\n'
+      printf 'frame 120 mouse at 530 255\nframe 140 mouse button 0 down\nframe 142 mouse button 0 up\n'
     } > "$work/played.script"
     log="$work/game/varnholt.log"
     "$program" --headless --frames 200 --seed 3 --screen 20 --game-dir "$work/game" --script "$work/played.script" \
       --screenshot "$work/after.bmp" || fail "the Klondike game failed"
     grep -q "^klondike: dealt$" "$log" || fail "Klondike did not deal: $(cat "$log")"
     grep -q "^klondike: 24 cards turned back into the stock$" "$log" || fail "no redeal: $(grep klondike: "$log")"
+    grep -q "^main menu: Surprise me$" "$log" || fail "Klondike did not lead to the main menu: $(cat "$log")"
     grep -q "match: 14 x 28 well" "$log" || fail "the game after Klondike is not on its own well: $(grep match: "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  tour)
+    log="$work/game/varnholt.log"
+    # The program opens on the main menu. Profiles (item 2), the first profile's name: ANNA and
+    # Enter make it and start its game; the down key held to the top-out, a name for the game's
+    # table and Enter, Enter again after its details for the main menu, Quit and yes. At 800 x 600
+    # the menu's items stand at their design places.
+    cat > "$work/tour.script" <<'EOF'
+frame 5 mouse at 110 193
+frame 20 mouse button 0 down
+frame 22 mouse button 0 up
+frame 40 mouse at 600 335
+frame 60 mouse button 0 down
+frame 62 mouse button 0 up
+frame 80 key down 30
+frame 82 key up 30
+frame 86 key down 49
+frame 88 key up 49
+frame 92 key down 49
+frame 94 key up 49
+frame 98 key down 30
+frame 100 key up 30
+frame 110 key down 28
+frame 112 key up 28
+frame 130 key down 208
+frame 900 key up 208
+frame 1000 key down 30
+frame 1002 key up 30
+frame 1010 key down 49
+frame 1012 key up 49
+frame 1040 key down 28
+frame 1042 key up 28
+frame 1240 key down 28
+frame 1242 key up 28
+frame 1260 mouse at 700 555
+frame 1280 mouse button 0 down
+frame 1282 mouse button 0 up
+frame 1330 mouse at 340 310
+frame 1350 mouse button 0 down
+frame 1352 mouse button 0 up
+EOF
+    timeout 120 "$program" --headless --frames 1000000 --seed 3 --game-dir "$work/game" --script "$work/tour.script" \
+      || fail "the tour did not end with status 0"
+    grep -q "^main menu: Profiles$" "$log" || fail "the profile popup did not open: $(grep -v sprite "$log")"
+    grep -q "^profiles: profile 1 made$" "$log" || fail "no profile was made: $(grep -v sprite "$log")"
+    grep -q "^match: started variant 0 (Open Match)$" "$log" || fail "the profile's game did not start: $(grep match: "$log")"
+    grep -q "^match: top-out in variant 0 after" "$log" || fail "no top-out: $(grep match: "$log")"
+    grep -q "^scores: seat 1 earns row 1 of table 34$" "$log" || fail "the game entered no table: $(grep scores: "$log")"
+    [ "$(grep -c '^match: started variant' "$log")" = 1 ] || fail "the game started again instead of the menu"
+    grep -q "^main menu: Quit$" "$log" || fail "Quit was not taken from the menu: $(grep -v sprite "$log")"
+    grep -q "^main menu: quit$" "$log" || fail "yes did not quit: $(grep -v sprite "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    # The profile file: three records of 908 bytes, the first in use and named ANNA.
+    profiles="$work/game/profiles.vhp"
+    [ "$(stat -c %s "$profiles")" = 2724 ] || fail "the profile file is $(stat -c %s "$profiles") bytes"
+    [ "$(od -An -t d4 -N 4 "$profiles" | tr -d ' ')" = 1 ] || fail "the first profile is not in use"
+    [ "$(dd if="$profiles" bs=1 skip=644 count=4 status=none)" = ANNA ] || fail "the first profile is not ANNA"
+    [ "$(od -An -t d4 -j 908 -N 4 "$profiles" | tr -d ' ')" = 0 ] || fail "the second profile is in use"
+    ;;
+  controls)
+    log="$work/game/varnholt.log"
+    # Options (item 8), player 1's Keys, the Left command, the A key (30), back twice; the mini
+    # game; then A held: the piece goes left. The same run without the capture leaves A unbound,
+    # so the two games end on different pictures.
+    {
+      printf 'frame 5 mouse at 110 385\nframe 20 mouse button 0 down\nframe 22 mouse button 0 up\n'
+      printf 'frame 40 mouse at 330 442\nframe 60 mouse button 0 down\nframe 62 mouse button 0 up\n'
+      printf 'frame 80 mouse at 595 250\nframe 100 mouse button 0 down\nframe 102 mouse button 0 up\n'
+      printf 'frame 120 key down 30\nframe 122 key up 30\n'
+      printf 'frame 140 mouse at 505 578\nframe 160 mouse button 0 down\nframe 162 mouse button 0 up\n'
+      printf 'frame 180 mouse button 0 down\nframe 182 mouse button 0 up\n'
+      printf 'frame 200 mouse at 110 257\nframe 220 mouse button 0 down\nframe 222 mouse button 0 up\n'
+      printf 'frame 260 key down 30\n'
+    } > "$work/captured.script"
+    "$program" --headless --frames 400 --seed 6 --game-dir "$work/game" --script "$work/captured.script" \
+      --screenshot "$work/captured.bmp" || fail "the controls run failed"
+    grep -q "^match: player 1 steers left 30 right 205 up 200 down 208 action 57$" "$log" \
+      || fail "the captured key did not reach the game: $(grep -E 'match:|main menu:' "$log")"
+    grep -q "^match: started variant 27 (Fair Bag)$" "$log" || fail "the mini game did not start: $(grep match: "$log")"
+    grep -v 'key down 30$' "$work/captured.script" | grep -v 'key up 30$' > "$work/plain.script"
+    printf 'frame 260 key down 30\n' >> "$work/plain.script"
+    "$program" --headless --frames 400 --seed 6 --game-dir "$work/game" --script "$work/plain.script" \
+      --screenshot "$work/plain.bmp" || fail "the run without the capture failed"
+    grep -q "^match: player 1 steers left 203 right 205 up 200 down 208 action 57$" "$log" \
+      || fail "the default keys were not the game's: $(grep match: "$log")"
+    if cmp -s "$work/captured.bmp" "$work/plain.bmp"; then fail "the captured key did not move the piece"; fi
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  frontend)
+    for entry in "0 640x480" "1 800x600" "2 1024x768"; do
+      set -- $entry
+      for screen in 2 5; do
+        "$program" --headless --frames 5 --display "$1" --screen "$screen" --game-dir "$work/game" \
+          --screenshot "$work/screen$screen-$1.bmp" || fail "display $1: screen $screen failed"
+        [ "$(bmp_size "$work/screen$screen-$1.bmp")" = "$2" ] || fail "display $1: screen $screen is not $2"
+        if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/screen$screen-$1.bmp" "$VARNHOLT_SHOTS/"; fi
+      done
+    done
+    # The table chooser is not built yet: --screen refuses it and names what is served.
+    if "$program" --headless --frames 3 --screen 28 --game-dir "$work/game" 2>"$work/refusal"; then
+      fail "--screen 28 was accepted"
+    fi
+    grep -q "no screen is served" "$work/refusal" || fail "--screen 28 gave no reason"
+    grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -11,7 +11,9 @@
 
 #include "CardArt.h"
 #include "CheckersArt.h"
+#include "FrontEndArt.h"
 #include "HostFiles.h"
+#include "LabelArt.h"
 #include "LauncherArt.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
@@ -80,6 +82,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artgen: the piece pair's marker could not be written\n");
     return 1;
   }
+  if (!WriteFrontEndArt(folder)) {
+    std::fprintf(stderr, "artgen: the front end's pictures could not all be written\n");
+    return 1;
+  }
   if (!WriteCheckersArt(folder)) {
     std::fprintf(stderr, "artgen: the checkers pictures could not all be written\n");
     return 1;
@@ -92,5 +98,6 @@ int main(int argc, char** argv) {
   }
   std::printf("artgen: %d level files written, %d kept; %d theme layouts written\n", levelsWritten, levelsKept,
               layoutsWritten);
+  CloseLabelFonts();
   return 0;
 }
