@@ -14,6 +14,7 @@ int32_t g_smallGraphics = 0;
 int32_t g_clickLatch = 0;
 int32_t g_nextScreen = -1;
 int32_t g_helpRequest = 0;
+int32_t g_uiClickFlag = 0;
 int32_t g_editorRequest = 0;
 int32_t g_clickFlag = 0;
 int32_t g_quitRequested = 0;

@@ -16,6 +16,7 @@ extern int32_t g_smallGraphics; // 1: the small tiles and figures of the 640 x 4
 extern int32_t g_clickLatch;    // 1 while a click waits for a screen; the taker writes 0
 extern int32_t g_nextScreen;    // a screen command for the game flow; -1 when none waits
 extern int32_t g_helpRequest;   // 1: open the help box at the next dispatch (dropped while none is served)
+extern int32_t g_uiClickFlag;   // 1: a screen took a click on its board (only the game flow reads it)
 extern int32_t g_editorRequest; // set by the backdrop editor's slot panel
 extern int32_t g_clickFlag;     // a new button press reported by the pointer, for the loop only
 extern int32_t g_quitRequested; // the loop ends after the current frame

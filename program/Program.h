@@ -1,6 +1,8 @@
 // The pieces of the game program that wire the subsystems together.
 #pragma once
 
+#include <cstdint>
+
 #include "CommandLine.h"
 
 class CBackdrop;
@@ -162,3 +164,13 @@ int KlondikeScreenFrame(int reset);
 // The card-game chooser's steps before it opens Klondike: the dialog frame laid out in the style it
 // gives the game.
 void OpenKlondike();
+
+// The dominoes screen (DominoesScreen.cpp): screen code 131, the card table's RunDominoes, which
+// leaves to the match screen until the main menu is served (F1 asks for the help box too). Its
+// opener writes the set-up page's first preset, as the page does when it is entered and left by its
+// start button. The program keeps the set-up page's five words until the front end holds them; the
+// start-up hands them to the card table.
+constexpr int kDominoesScreen = 131;
+int DominoesScreenFrame(int argument);
+void OpenDominoes();
+int32_t* DominoesSetupWords();

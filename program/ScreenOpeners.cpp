@@ -23,6 +23,7 @@ const ScreenOpener kOpeners[] = {
     {kResultScreen, OpenResultScreenDirectly},
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
     {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
+    {kDominoesScreen, OpenDominoes},  // dominoes, as the set-up page's start button opens it
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
 };
 

@@ -15,6 +15,7 @@ const ScreenEntry kScreens[] = {
     // Checkers; until the main menu is served it is left for the match screen, the program's first.
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
     {20, kScreenCard, KlondikeScreenFrame, kMatchScreenCode},  // Klondike
+    {kDominoesScreen, kScreenDominoes, DominoesScreenFrame, kMatchScreenCode},  // dominoes
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
 };
 

@@ -213,6 +213,7 @@ int StartupGame(const ProgramOptions& options) {
   g_game->backdrop = g_backdrop;
   g_cardTable = new CCardTable;
   g_cardTable->game = g_game;
+  g_cardTable->dominoesSetup = DominoesSetupWords();
   g_match = new CBlockMatch;
   g_match->Playfield = g_mainPlayfield;
   g_match->Game = g_game;

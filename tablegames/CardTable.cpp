@@ -61,6 +61,7 @@ CCardTable::CCardTable()
       deckStack(),
       game(nullptr),
       frontEnd(nullptr),
+      dominoesSetup(nullptr),
       cardFaces{} {
   for (int i = 0; i < kPlayingCards; ++i) deckOrder[i] = i;
   // A pile's cards lie face up or down as the shoe's flag at their shoe position says.
