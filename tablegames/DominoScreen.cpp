@@ -331,13 +331,15 @@ int CDominoesScreen::Play(CCardTable& table) {
   return kDominoesStay;
 }
 
-// Every hand face up in one row, the human's first, wrapping upward so that all of them show.
+// Every hand face up in one row, the human's first, a place left empty between two hands; the
+// row wraps upward so that all of them show.
 void CDominoesScreen::ShowRoundOver(CCardTable& table) {
   CDominoBoard& board = table.dominoBoard;
   if (g_keyState[kKeyA]) board.timer = 0.0f;
   for (int k = 0; k < board.lineLength; ++k) board.DrawTile(board.line[k], 0);
   int k = 0;
-  for (int p = 0; p < board.players && p < kDominoPlayers; ++p)
+  for (int p = 0; p < board.players && p < kDominoPlayers; ++p) {
+    if (board.handSizes[p] > 0 && k % kRoundOverRowTiles != 0) ++k;
     for (int j = 0; j < board.handSizes[p]; ++j, ++k) {
       DominoTile& tile = board.tiles[board.hands[p][j]];
       tile.x = CDominoBoard::HandPlaceX(k % kRoundOverRowTiles);
@@ -345,6 +347,7 @@ void CDominoesScreen::ShowRoundOver(CCardTable& table) {
       tile.orientation = 1;
       board.DrawTile(board.hands[p][j], 0);
     }
+  }
   char text[64];
   if (board.winner == 0)
     std::snprintf(text, sizeof text, "You win the round!");

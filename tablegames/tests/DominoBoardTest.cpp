@@ -274,14 +274,19 @@ TEST(DominoPlacementTest, TheGlideArrivesAtAnyFrameRate) {
 }
 
 // The pictures: every tile's two upright and two sideways frames at its design size times the
-// scale, the back and the two-frame button; a blank half and a six read as such in the frame each
+// scale, the back, the two-frame button and the board's pictures of the card table; a blank half and a six read as such in the frame each
 // orientation draws.
 TEST(DominoPicturesTest, TilesAreCutAtTheDisplaysScale) {
   for (int width : {640, 800, 1024}) {
     CCardScene scene(width, width * 3 / 4);
     CDominoBoard& board = scene.table().dominoBoard;
-    ASSERT_EQ(board.LoadTileSprites(), 1);
+    scene.table().LoadCardGraphics();
     const int s = static_cast<int>(40 * g_uiScale), l = static_cast<int>(60 * g_uiScale);
+    // The card table's three board pictures follow the scale too.
+    EXPECT_EQ(board.leaveButton.width, static_cast<int>(128 * g_uiScale));
+    EXPECT_EQ(board.leaveButton.x, static_cast<int>(670 * g_uiScale));
+    EXPECT_EQ(board.scoreStrip.width, static_cast<int>(660 * g_uiScale));
+    EXPECT_EQ(board.scoreSeparator.height, static_cast<int>(69 * g_uiScale));
     for (const DominoTile& tile : board.tiles) {
       EXPECT_EQ(tile.upright.frameCount, 2);
       EXPECT_EQ(tile.upright.width, s);
