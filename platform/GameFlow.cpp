@@ -17,6 +17,7 @@ int32_t g_nextScreen = -1;
 int32_t g_helpRequest = 0;
 int32_t g_helpTopic = -1;
 int32_t g_helpReturnScreen = 1;
+int32_t g_uiClickFlag = 0;
 int32_t g_editorRequest = 0;
 int32_t g_clickFlag = 0;
 int32_t g_quitRequested = 0;

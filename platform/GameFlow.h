@@ -20,6 +20,7 @@ extern int32_t g_helpTopic;     // the help screen's topic; -1 the general help
 // The screen that opened the help screen (the one whose routine raised g_helpRequest or wrote
 // screen code 11); the help screen goes back to it.
 extern int32_t g_helpReturnScreen;
+extern int32_t g_uiClickFlag;   // 1: a screen took a click on its board (only the game flow reads it)
 extern int32_t g_editorRequest; // set by the backdrop editor's slot panel
 extern int32_t g_clickFlag;     // a new button press reported by the pointer, for the loop only
 extern int32_t g_quitRequested; // the loop ends after the current frame

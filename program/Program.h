@@ -1,6 +1,8 @@
 // The pieces of the game program that wire the subsystems together.
 #pragma once
 
+#include <cstdint>
+
 #include "CommandLine.h"
 
 class CBackdrop;
@@ -236,3 +238,11 @@ int BackdropEditorFrame(int argument);
 // (ScreenCommands.cpp): 20 builds the backdrop again; 8 and 7 leave the backdrop editor for the
 // screen it was opened from. A command no screen that is served leaves is logged and dropped.
 void ServeScreenCommand(int command);
+
+// The dominoes screen (DominoesScreen.cpp): screen code 131, the card table's RunDominoes, which
+// leaves to the main menu (F1 asks for the help box too). Its opener writes the set-up page's first
+// preset into the front end's set-up words, as the page does when it is entered and left by its
+// start button; the start-up hands those words to the card table.
+constexpr int kDominoesScreen = 131;
+int DominoesScreenFrame(int argument);
+void OpenDominoes();

@@ -47,6 +47,7 @@ const ScreenOpener kOpeners[] = {
     {kResultScreen, OpenResultScreenDirectly},
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
     {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
+    {kDominoesScreen, OpenDominoes},  // dominoes, as the set-up page's start button opens it
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
     {kHelpScreen, OpenHelpScreen},  // the general help, as the main menu's help item opens it
     {kBackdropEditorScreen, OpenBackdropEditorScreen},  // the backdrop editor, as the settings page opens it

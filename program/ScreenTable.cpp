@@ -53,7 +53,7 @@ const ScreenEntry kScreens[] = {
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options panel
     // "More games" shows again after a sub-menu choice: the main menu, its sub-menu open.
     {130, kScreenPage, MenuAgainFrame, 2},
-    {131, kScreenDominoes, ScreenNotBuilt, 2},  // dominoes
+    {kDominoesScreen, kScreenDominoes, DominoesScreenFrame, kMainMenuScreen},  // dominoes
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, kMainMenuScreen},  // checkers, back to the menu
 };
 
@@ -70,7 +70,8 @@ const TransitionRow kTransitions[] = {
     {0, 18, nullptr, 18},                        // "Surprise me": the profile's game, a fresh look
     // "Card games": the card-game chooser; until it is built, its one built game, Klondike.
     {1, 20, OpenKlondike, 20},
-    {2, -1, nullptr, -1},                        // "Dominoes": the dominoes set-up page
+    // "Dominoes": the dominoes set-up page; until it is built, a round on its first preset.
+    {2, kDominoesScreen, OpenDominoes, kDominoesScreen},
     {3, kCheckersScreen, OpenCheckers, kCheckersScreen},  // "Checkers": against the computer
     {4, kMainMenuScreen, OpenLargePanel, 13},    // "Quick trials": the large panel's ten time trials
     {5, -1, nullptr, -1},                        // the custom table's edit entry: the table designer

@@ -94,6 +94,8 @@ void ConnectFrontEnd() {
     g_frontEnd->SeatPieces[s] = g_match->Pieces[s];
   }
   g_frontEnd->MatchPlayerRecords = g_match->StagingPlayers;
+  // Dominoes reads the set-up page's words.
+  if (g_cardTable) g_cardTable->dominoesSetup = g_frontEnd->DominoesSetup;
 }
 
 // The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;

@@ -74,9 +74,13 @@ void LoadPicture(const char* path) {
   if (!LoadBitmapFile(&g_sharedBitmap, path)) WriteLog("card table: the picture %s is missing", path);
 }
 
-void BuildPicture(Sprite* sprite, int x, int y, int width, int height, unsigned key) {
+// A picture at its own size, or (`scaled`) at its size and place times the display's scale.
+void BuildPicture(Sprite* sprite, int x, int y, int width, int height, unsigned key, bool scaled = false) {
   ReleaseSprite(sprite);
-  BuildScaledSprite(sprite, x, y, width, height, width, height, static_cast<int>(key), 0, 1, 1, kSpriteStill, 0, 0);
+  const float scale = scaled ? g_uiScale : 1.0f;
+  auto at = [scale](int value) { return static_cast<int>(value * scale); };
+  BuildScaledSprite(sprite, at(x), at(y), width, height, std::max(1, at(width)), std::max(1, at(height)),
+                    static_cast<int>(key), 0, 1, 1, kSpriteStill, 0, 0);
 }
 
 }  // namespace
@@ -124,14 +128,15 @@ void CCardTable::LoadCardGraphics() {
   BuildPicture(&pileFrame, 0, 0, kPileFrameSide, kPileFrameSide, kPileFrameKey);
   FreeBitmapPixels(&g_sharedBitmap);
   LoadPicture(kDominoesLeavePicture);
+  // The dominoes board scales its pictures with its layout, so it fills every display.
   BuildPicture(&dominoBoard.leaveButton, kLeaveButtonX, kLeaveButtonY, kLeaveButtonWidth, kLeaveButtonHeight,
-               kLeaveButtonKey);
+               kLeaveButtonKey, true);
   FreeBitmapPixels(&g_sharedBitmap);
   LoadPicture(kDominoesScorePicture);
-  BuildPicture(&dominoBoard.scoreStrip, 0, 0, kScoreStripWidth, kScoreStripHeight, kScoreKey);
+  BuildPicture(&dominoBoard.scoreStrip, 0, 0, kScoreStripWidth, kScoreStripHeight, kScoreKey, true);
   FreeBitmapPixels(&g_sharedBitmap);
   LoadPicture(kDominoesSeparatorPicture);
-  BuildPicture(&dominoBoard.scoreSeparator, 0, 0, kSeparatorWidth, kSeparatorHeight, kScoreKey);
+  BuildPicture(&dominoBoard.scoreSeparator, 0, 0, kSeparatorWidth, kSeparatorHeight, kScoreKey, true);
   FreeBitmapPixels(&g_sharedBitmap);
 
   // 4. The table's own line layout.

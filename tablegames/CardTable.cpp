@@ -64,6 +64,7 @@ CCardTable::CCardTable()
       gatherDivisor(kDefaultFlightDivisor),
       game(nullptr),
       frontEnd(nullptr),
+      dominoesSetup(nullptr),
       cardFaces{} {
   for (int i = 0; i < kPlayingCards; ++i) deckOrder[i] = i;
   // A pile's cards lie face up or down as the shoe's flag at their shoe position says.

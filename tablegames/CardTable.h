@@ -196,6 +196,8 @@ class CCardTable {
 
   // The classic card screens: one frame each, or with reset != 0 only their state cleared.
   int RunKlondike(int reset);
+  // The dominoes screen (DominoScreen.h): one frame; 1 stay, 0 leave, -1 leave for the help box.
+  int RunDominoes();
 
   CDominoBoard dominoBoard;
   // The table words.
@@ -239,6 +241,9 @@ class CCardTable {
   float dealDivisor, gatherDivisor;
   CGame* game;
   CFrontEnd* frontEnd;
+  // The dominoes set-up page's five words (DominoesSetup.h), which the dominoes screen takes while
+  // their changed word is set; null: dominoes keeps the set-up it has.
+  int32_t* dominoesSetup;
   // The 56 card pictures (one frame each, a card's size at the display's scale): the cards' pieces
   // draw them and the stacks draw the back.
   Sprite cardFaces[kCardCount];

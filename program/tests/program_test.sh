@@ -41,6 +41,9 @@
 #                                                      piece in the next game
 #   program_test.sh PROGRAM GAME_FOLDER frontend      the main menu and the controls page at the three
 #                                                      display sizes; --screen refuses what is not built
+#   program_test.sh PROGRAM GAME_FOLDER dominoes      dominoes opened as its set-up page opens it, at the
+#                                                      three display sizes; rounds ended by W, a new
+#                                                      game by R, the help key and Escape
 set -euo pipefail
 program=$1
 assets=$2
@@ -647,6 +650,34 @@ EOF
     fi
     grep -q "no screen is served" "$work/refusal" || fail "--screen 28 gave no reason"
     grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display"
+    ;;
+  dominoes)
+    # The human passes whenever it is to move (preset 0 offers the pass button only), so the
+    # computer players lay a line.
+    : > "$work/pass.script"
+    for f in $(seq 20 20 380); do printf 'frame %d key down 25\nframe %d key up 25\n' "$f" $((f + 2)) >> "$work/pass.script"; done
+    for entry in "0 640x480" "1 800x600" "2 1024x768"; do
+      set -- $entry
+      "$program" --headless --frames 400 --seed 5 --display "$1" --screen 131 --game-dir "$work/game" \
+        --script "$work/pass.script" --screenshot "$work/dominoes$1.bmp" || fail "dominoes at display $1 failed"
+      [ "$(bmp_size "$work/dominoes$1.bmp")" = "$2" ] || fail "dominoes at display $1: screenshot size"
+    done
+    log="$work/game/varnholt.log"
+    grep -q "^dominoes: rule set 0, 4 players x 5 tiles, 8 in the boneyard, player [1-4] first$" "$log" \
+      || fail "dominoes did not deal preset 0: $(grep dominoes: "$log")"
+    # W ends the round by pip count, the next round is dealt after the pause; R starts a new game;
+    # F1 leaves for the help box on the dominoes topic.
+    {
+      printf 'frame 30 key down 17\nframe 32 key up 17\n'
+      printf 'frame 330 key down 19\nframe 332 key up 19\n'
+      printf 'frame 360 key down 59\nframe 362 key up 59\n'
+    } > "$work/keys.script"
+    "$program" --headless --frames 420 --seed 5 --screen 131 --game-dir "$work/game" --script "$work/keys.script" \
+      --screenshot "$work/after.bmp" || fail "the dominoes game failed"
+    grep -q "^dominoes: player [0-9] takes the round by pip count" "$log" || fail "W ended no round: $(grep dominoes: "$log")"
+    [ "$(grep -c "^dominoes: rule set 0" "$log")" -ge 3 ] || fail "no rounds after the pause and R: $(grep dominoes: "$log")"
+    grep -q "^help: topic [0-9]* opened from screen 131$" "$log" || fail "F1 opened no help: $(cat "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

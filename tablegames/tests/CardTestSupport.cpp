@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CardArt.h"
+#include "DominoArt.h"
 #include "UiArt.h"
 #include "HostFiles.h"
 
@@ -15,6 +16,7 @@ const std::string& GeneratedArtFolder() {
     folder = std::make_unique<CTempFolder>("cardart");
     folder->MakeSubfolders({"gfx"});
     WriteCardArt(folder->folder());
+    WriteDominoArt(folder->folder());
     WriteUiArt(folder->folder());
   }
   return folder->folder();

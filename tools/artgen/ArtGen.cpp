@@ -11,6 +11,7 @@
 
 #include "CardArt.h"
 #include "CheckersArt.h"
+#include "DominoArt.h"
 #include "FrontEndArt.h"
 #include "HostFiles.h"
 #include "LabelArt.h"
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
   }
   if (!WriteCardArt(folder)) {
     std::fprintf(stderr, "artgen: the card table's pictures could not all be written\n");
+    return 1;
+  }
+  if (!WriteDominoArt(folder)) {
+    std::fprintf(stderr, "artgen: the dominoes' pictures could not all be written\n");
     return 1;
   }
   if (!WriteLauncherArt(folder)) {

@@ -7,6 +7,7 @@
 
 #include "HostSurface.h"
 #include "HostText.h"
+#include "TextMask.h"
 #include "Raster.h"
 #include "TileArt.h"
 
@@ -39,31 +40,6 @@ struct Picture {
 };
 
 // --- Text ----------------------------------------------------------------------------------------
-
-// A line of text as coverage, 0..1 per pixel, drawn by the game's own text service.
-struct TextMask {
-  int width = 0, height = 0;
-  std::vector<double> cover;
-};
-
-TextMask RenderText(const std::string& text, int size, HostFontStyle face) {
-  TextMask mask;
-  mask.width = HostMeasureText(text.c_str(), static_cast<int>(text.size()), size, face, kHostEdgeNone, &mask.height);
-  if (mask.width <= 0 || mask.height <= 0) return mask;
-  HostSurface* surface = HostCreateSurface(mask.width, mask.height, kHostMemoryAny, 0);
-  if (!surface) return TextMask{};
-  const HostTextLook look{face, kHostEdgeNone, 0xFFFF, 0};
-  HostDrawStyledText(surface, text.c_str(), static_cast<int>(text.size()), 0, 0, size, look, nullptr);
-  mask.cover.resize(static_cast<size_t>(mask.width) * mask.height);
-  for (int y = 0; y < mask.height; ++y) {
-    const uint16_t* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(surface->pixels) +
-                                                            static_cast<size_t>(y) * surface->pitch);
-    // White over black: the green channel's six bits are the coverage.
-    for (int x = 0; x < mask.width; ++x) mask.cover[static_cast<size_t>(y) * mask.width + x] = ((row[x] >> 5) & 63) / 63.0;
-  }
-  HostReleaseSurface(surface);
-  return mask;
-}
 
 void PutMask(Picture* picture, const TextMask& mask, int left, int top, Rgb colour) {
   for (int y = 0; y < mask.height; ++y)
@@ -307,8 +283,8 @@ Picture PledgeBoxIcon() {
 
 int WriteLauncherArt(const std::string& gameFolder) {
   // The words on the pictures are set in the game's own typeface.
-  const int hadFonts = HostOpenFonts();
-  if (!hadFonts) return 0;
+  const CArtFonts fonts;
+  if (!fonts.ok()) return 0;
   const std::string gfx = gameFolder + "/gfx/";
   int ok = Appeal().Write(gfx + "pledgeappeal.bmp");
   ok = Face(220, 50, Rgb{52, 168, 74}, "Just Play", 23, kWhite).Write(gfx + "pledgejustplay.bmp") && ok;
@@ -316,6 +292,5 @@ int WriteLauncherArt(const std::string& gameFolder) {
   ok = Face(100, 50, Rgb{92, 108, 140}, "Later", 20, kWhite).Write(gfx + "pledgelater.bmp") && ok;
   ok = ScorePoolIcon().Write(gfx + "scorepoolicon.bmp") && ok;
   ok = PledgeBoxIcon().Write(gfx + "pledgeboxicon.bmp") && ok;
-  HostCloseFonts();
   return ok;
 }
