@@ -159,6 +159,16 @@ void OpenResultScreenDirectly();
 // fill, so a table without a background picture leaves no old frame behind its cards. Leaving a
 // card game goes to the match screen until the card-game chooser exists.
 int KlondikeScreenFrame(int reset);
-// The card-game chooser's steps before it opens Klondike: the dialog frame laid out in the style it
-// gives the game.
+int CalculationScreenFrame(int reset);
+int PyramidScreenFrame(int reset);
+int BlackHoleScreenFrame(int reset);
+int GolfScreenFrame(int reset);
+int FourPileScreenFrame(int reset);
+// The card-game chooser's steps before it opens each card game: the dialog frame laid out in the
+// style it gives the game.
 void OpenKlondike();
+void OpenCalculation();
+void OpenPyramid();
+void OpenBlackHole();
+void OpenGolf();
+void OpenFourPileGame();

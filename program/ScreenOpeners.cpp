@@ -23,6 +23,11 @@ const ScreenOpener kOpeners[] = {
     {kResultScreen, OpenResultScreenDirectly},
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
     {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
+    {16, OpenFourPileGame},           // and the other classic card games likewise
+    {17, OpenGolf},
+    {21, OpenCalculation},
+    {22, OpenBlackHole},
+    {23, OpenPyramid},
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
 };
 

@@ -15,6 +15,11 @@ const ScreenEntry kScreens[] = {
     // Checkers; until the main menu is served it is left for the match screen, the program's first.
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
     {20, kScreenCard, KlondikeScreenFrame, kMatchScreenCode},  // Klondike
+    {16, kScreenCard, FourPileScreenFrame, kMatchScreenCode},     // the four-pile game
+    {17, kScreenCard, GolfScreenFrame, kMatchScreenCode},         // Golf
+    {21, kScreenCard, CalculationScreenFrame, kMatchScreenCode},  // Calculation
+    {22, kScreenCard, BlackHoleScreenFrame, kMatchScreenCode},    // Black Hole
+    {23, kScreenCard, PyramidScreenFrame, kMatchScreenCode},      // Pyramid
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
 };
 

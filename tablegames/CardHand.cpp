@@ -31,13 +31,15 @@ void DrawCardAt(CCard* cards, int id, int x, int y) {
   card->Draw(cards);
 }
 
-// The stack's words while a hand draws it (the drawing words 0, 0, 3 and no cap on the backs).
-void PrepareStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy) {
+// The stack's words while a hand draws it (the drawing words 0, 0, 3 and no cap on the backs
+// unless the hand sets a limit).
+void PrepareStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy, int limit) {
   stack.cardsShown = shown;
   stack.stackX = x;
   stack.stackY = y;
   SetSpriteVelocity(&stack, dx, dy);
-  stack.stackFlag = 0;
+  stack.stackFlag = limit > 0 ? 1 : 0;
+  if (limit > 0) stack.stackStep = limit;
   stack.drawWords[0] = 0;
   stack.drawWords[1] = 0;
   stack.drawWords[2] = 3;
@@ -66,7 +68,8 @@ CCardHand::CCardHand()
       frame(),
       fanDx(0),
       fanDy(10),
-      shoePositions{} {
+      shoePositions{},
+      stackLimit(0) {
   frame.AllocLines();
   frame.SetPieceSprites();
 }
@@ -88,7 +91,7 @@ int CCardHand::Draw(CCard* cardArray, int selected, int animate) {
   }
   if (layoutKind == kHandWaste) {
     const int shown = std::min(kWasteShown, count);
-    PrepareStack(stack, count - shown, drawnX, drawnY, 1, 1);
+    PrepareStack(stack, count - shown, drawnX, drawnY, 1, 1, stackLimit);
     stack.Draw();
     drawnX = stack.topCardX;
     drawnY = stack.topCardY;
@@ -102,7 +105,7 @@ int CCardHand::Draw(CCard* cardArray, int selected, int animate) {
     return 1;
   }
   if (layoutKind == kHandStacked) {
-    PrepareStack(stack, count, drawnX, drawnY, -1, 1);
+    PrepareStack(stack, count, drawnX, drawnY, -1, 1, stackLimit);
     stack.Draw();
     drawnX = stack.topCardX;
     drawnY = stack.topCardY;
@@ -252,6 +255,7 @@ void CCardHand::CopyLookFrom(const CCardHand& other) {
   animating = other.animating;
   fanDx = other.fanDx;
   fanDy = other.fanDy;
+  stackLimit = other.stackLimit;
   std::copy(std::begin(other.fall), std::end(other.fall), std::begin(fall));
   std::copy(std::begin(other.madeHands), std::end(other.madeHands), std::begin(madeHands));
   stack.dx = other.stack.dx;

@@ -85,6 +85,9 @@ struct CCardHand {
   CLineLayout frame;
   int32_t fanDx, fanDy;
   int32_t shoePositions[kHandCapacity];  // carried with the cards by the games that deal a shoe
+  // The most backs the stack of a stacked hand or a waste shows (0: one for every card), so that a
+  // pile that takes the whole deck stays where it was put.
+  int32_t stackLimit;
 
  private:
   int DrawFanned(CCard* cardArray, int selected);
