@@ -1,7 +1,6 @@
 #include "Calculation.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "Blitters.h"
@@ -324,32 +323,21 @@ void CCalculation::Play(CCardTable& table) {
       LetGo(target);
       carrying = 0;
     }
-  } else if (held.count > 0 && source) {
-    float homeX = 0, homeY = 0;
-    source->NextCardPlace(&homeX, &homeY);
-    if (held.GlideToward(homeX, homeY)) {
-      held.Draw(cards, -1, 0);
-    } else {
-      held.MoveCardsTo(*source, 0);
-      source = nullptr;
-    }
+  } else {
+    GlideBackToSource(held, source, cards);
   }
 }
 
 void CCalculation::DrawTableTexts(CCardTable& table) {
-  char text[48];
   DrawFrameText(table, kNeededLabel, "Next:", kTextColourNormal);
-  std::snprintf(text, sizeof text, "Won: %d", wonCount);
-  DrawFrameText(table, kWonPlace, text, kTextColourNormal);
-  std::snprintf(text, sizeof text, "Lost: %d", lostCount);
-  DrawFrameText(table, kLostPlace, text, kTextColourNormal);
+  DrawFrameCount(table, kWonPlace, "Won: %d", wonCount, kTextColourNormal);
+  DrawFrameCount(table, kLostPlace, "Lost: %d", lostCount, kTextColourNormal);
   if (result == kCalculationWon)
-    std::snprintf(text, sizeof text, "Well done!");
+    DrawFrameText(table, kResultPlace, "Well done!", kTextColourHighlight);
   else if (result == kCalculationLost)
-    std::snprintf(text, sizeof text, "No moves left");
+    DrawFrameText(table, kResultPlace, "No moves left", kTextColourHighlight);
   else
-    std::snprintf(text, sizeof text, "Played: %d", wonCount + lostCount);
-  DrawFrameText(table, kResultPlace, text, result == kCalculationOpen ? kTextColourNormal : kTextColourHighlight);
+    DrawFrameCount(table, kResultPlace, "Played: %d", wonCount + lostCount, kTextColourNormal);
 }
 
 int CCardTable::RunCalculation(int reset) {

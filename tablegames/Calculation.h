@@ -30,7 +30,7 @@ constexpr int kCalculationTopY = 108;
 constexpr int kCalculationStockX = 70;
 constexpr int kCalculationFoundationX = 150, kCalculationFoundationStep = 80;
 constexpr int kCalculationWasteY = 228;
-constexpr int kCalculationFanDy = 12, kCalculationCloseFanDy = 8, kCalculationMinFanDy = 4;
+constexpr int kCalculationFanDy = 12, kCalculationCloseFanDy = 8, kCalculationMinFanDy = 3;
 constexpr int kCalculationCloseFanAt = 18;
 constexpr int kCalculationTableBottom = 496;
 constexpr int kCalculationGuideX = 550, kCalculationGuideStep = 50, kCalculationGuideY = 108;

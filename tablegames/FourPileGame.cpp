@@ -1,7 +1,6 @@
 #include "FourPileGame.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "Card.h"
@@ -88,7 +87,9 @@ int CFourPileGame::DealRound(CCardTable& table) {
 void CFourPileGame::Deal(CCardTable& table) {
   table.ShuffleDeck(1);
   EmptyPiles();
-  SetUpDeckStack(table, Scaled(kFourPileStockX), Scaled(kFourPileY), 0, kFourPileStockBackStep, {0, 1, 0}, 0);
+  // The backs' step is scaled like the stock's box, so the box covers the stack on every display.
+  const int backStep = std::max(1, Scaled(kFourPileStockBackStep));
+  SetUpDeckStack(table, Scaled(kFourPileStockX), Scaled(kFourPileY), 0, backStep, {0, 1, 0}, 0);
   DealRound(table);
   state = 2;
   WriteLog("four piles: dealt");
@@ -186,20 +187,16 @@ void CFourPileGame::Play(CCardTable& table) {
 }
 
 void CFourPileGame::DrawTableTexts(CCardTable& table) {
-  char text[48];
   if (result == kFourPileWon)
-    std::snprintf(text, sizeof text, "Four aces: you won!");
+    DrawFrameText(table, kStatusPlace, "Four aces: you won!", kTextColourHighlight);
   else if (result == kFourPileLost)
-    std::snprintf(text, sizeof text, "No move left: lost");
+    DrawFrameText(table, kStatusPlace, "No move left: lost", kTextColourHighlight);
   else
-    std::snprintf(text, sizeof text, "Games played: %d", won + lost);
-  DrawFrameText(table, kStatusPlace, text, result == kFourPilePlaying ? kTextColourNormal : kTextColourHighlight);
-  std::snprintf(text, sizeof text, "Stock: %d", std::clamp(kPlayingCards - table.nextCard, 0, kPlayingCards));
-  DrawFrameText(table, kStockPlace, text, kTextColourNormal);
-  std::snprintf(text, sizeof text, "Won: %d", won);
-  DrawFrameText(table, kWonPlace, text, kTextColourNormal);
-  std::snprintf(text, sizeof text, "Lost: %d", lost);
-  DrawFrameText(table, kLostPlace, text, kTextColourNormal);
+    DrawFrameCount(table, kStatusPlace, "Games played: %d", won + lost, kTextColourNormal);
+  DrawFrameCount(table, kStockPlace, "Stock: %d", std::clamp(kPlayingCards - table.nextCard, 0, kPlayingCards),
+                 kTextColourNormal);
+  DrawFrameCount(table, kWonPlace, "Won: %d", won, kTextColourNormal);
+  DrawFrameCount(table, kLostPlace, "Lost: %d", lost, kTextColourNormal);
 }
 
 int CCardTable::RunFourPileGame(int reset) {

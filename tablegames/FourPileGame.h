@@ -20,8 +20,8 @@ constexpr int kFourPiles = 4;
 constexpr int kFourPileCapacity = 13;
 
 // The design layout: pile k (1..4) at x = 60, 140, 220, 300, its card i at y = 120 + 20 i; the
-// stock's deck stack at (kFourPileStockX, 120), its backs 2 pixels apart downward, and its box
-// 197 - 2 x next-card index high.
+// stock's deck stack at (kFourPileStockX, 120), its backs 2 pixels apart downward (at 800 x 600;
+// scaled like the rest), and its box 197 - 2 x next-card index high.
 constexpr int kFourPileX = 60, kFourPileStep = 80;
 constexpr int kFourPileY = 120, kFourPileCardStep = 20;
 constexpr int kFourPileStockX = 440;

@@ -18,8 +18,8 @@ namespace {
 
 const char* const kGolfRules[] = {
     "Move the exposed cards of the seven columns onto the foundation below.",
-    "A card goes on when its rank is one above or one below, whatever the suit.",
-    "Nothing goes on a king; an ace takes a king or a two, a two a three or an ace.",
+    "A card goes on when its rank is one above or one below, whatever the suit;",
+    "nothing goes on a king, and the ace sits between the king and the two.",
     "Click the foundation to turn the next card of the stock onto it.",
     "Clear every column to win; the cards left in the stock take from your score.",
     "Once the stock is spent, a click that plays no card ends the game, and the",
@@ -213,20 +213,15 @@ void CGolf::StatusText(char* text, int size) const {
 }
 
 void CGolf::DrawTableTexts(CCardTable& table) {
-  char number[16];
   const int colour = kTextColourNormal;
   DrawFrameText(table, kStockLabel, "Stock", colour);
-  std::snprintf(number, sizeof number, "%d", StockLeft(table));
-  DrawFrameText(table, kStockNumber, number, colour);
+  DrawFrameCount(table, kStockNumber, "%d", StockLeft(table), colour);
   DrawFrameText(table, kPlayedLabel, "Played", colour);
-  std::snprintf(number, sizeof number, "%d", won + lost);
-  DrawFrameText(table, kPlayedNumber, number, colour);
+  DrawFrameCount(table, kPlayedNumber, "%d", won + lost, colour);
   DrawFrameText(table, kWonLabel, "Won", colour);
-  std::snprintf(number, sizeof number, "%d", won);
-  DrawFrameText(table, kWonNumber, number, colour);
+  DrawFrameCount(table, kWonNumber, "%d", won, colour);
   DrawFrameText(table, kLostLabel, "Lost", colour);
-  std::snprintf(number, sizeof number, "%d", lost);
-  DrawFrameText(table, kLostNumber, number, colour);
+  DrawFrameCount(table, kLostNumber, "%d", lost, colour);
 
   CTextLayer* text = CardScreenText(table);
   if (!text || !table.game) return;

@@ -252,15 +252,8 @@ void CKlondike::Play(CCardTable& table) {
       LetGo(table, target);
       carrying = 0;
     }
-  } else if (held.count > 0 && source) {
-    float homeX = 0, homeY = 0;
-    source->NextCardPlace(&homeX, &homeY);
-    if (held.GlideToward(homeX, homeY)) {
-      held.Draw(cards, -1, 0);
-    } else {
-      held.MoveCardsTo(*source, 0);
-      source = nullptr;
-    }
+  } else {
+    GlideBackToSource(held, source, cards);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "SolitaireKit.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Card.h"
 #include "CardTable.h"
@@ -43,6 +44,18 @@ int FittedFanStep(const CCardHand& hand, int fullStep, int minStep, int bottom) 
   return std::clamp(room * 2 / halfSteps, std::min(minStep, fullStep), fullStep);
 }
 
+void GlideBackToSource(CCardHand& held, CCardHand*& source, CCard* cards) {
+  if (held.count <= 0 || !source) return;
+  float homeX = 0, homeY = 0;
+  source->NextCardPlace(&homeX, &homeY);
+  if (held.GlideToward(homeX, homeY)) {
+    held.Draw(cards, -1, 0);
+  } else {
+    held.MoveCardsTo(*source, 0);
+    source = nullptr;
+  }
+}
+
 void SetUpDeckStack(CCardTable& table, int x, int y, int dx, int dy, const int (&words)[3], int capped) {
   CStackSprite& stock = table.deckStack;
   stock.stackX = x;
@@ -59,4 +72,10 @@ void DrawFrameText(CCardTable& table, const FrameTextPlace& place, const char* t
   layer->DrawText(text, ScaledFrom(LineX(frame, place.line), static_cast<float>(place.dx)),
                   ScaledFrom(LineY(frame, place.line), static_cast<float>(place.dy)),
                   Scaled(static_cast<float>(place.size)), kTextStyleStandard, colour, 0);
+}
+
+void DrawFrameCount(CCardTable& table, const FrameTextPlace& place, const char* format, int count, int colour) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, count);
+  DrawFrameText(table, place, text, colour);
 }

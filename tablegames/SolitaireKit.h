@@ -10,6 +10,7 @@
 
 class CCardTable;
 class CTextLayer;
+struct CCard;
 struct CCardHand;
 
 // 1 when the pointer lies on a full-size card at (x, y).
@@ -33,6 +34,10 @@ int TurnWasteBack(CCardTable& table, CCardHand& waste);
 // full step, closed as far as needed but never below `minStep` (half steps after face-down cards).
 int FittedFanStep(const CCardHand& hand, int fullStep, int minStep, int bottom);
 
+// Held cards that found no place glide back to where the next card of their source would stand,
+// drawn while they move, and join it on arrival (the source is then null).
+void GlideBackToSource(CCardHand& held, CCardHand*& source, CCard* cards);
+
 // The deck stack's set-up as the screens give it: its place (display pixels), its step from back
 // to back (pixels), its three drawing words and whether it keeps to its cap of backs.
 void SetUpDeckStack(CCardTable& table, int x, int y, int dx, int dy, const int (&words)[3], int capped);
@@ -45,3 +50,5 @@ struct FrameTextPlace {
   int size;
 };
 void DrawFrameText(CCardTable& table, const FrameTextPlace& place, const char* text, int colour);
+// The same for a text made of one count and a fixed format ("Won: %d").
+void DrawFrameCount(CCardTable& table, const FrameTextPlace& place, const char* format, int count, int colour);
