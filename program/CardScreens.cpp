@@ -1,9 +1,14 @@
 // The card screens on the card table, and what the card-game chooser does before it opens each.
+#include "BlackHole.h"
+#include "Calculation.h"
 #include "CardScreenFrame.h"
 #include "CardTable.h"
 #include "Display.h"
+#include "FourPileGame.h"
 #include "Game.h"
+#include "Golf.h"
 #include "Klondike.h"
+#include "Pyramid.h"
 #include "Pixels.h"
 #include "Program.h"
 
@@ -28,5 +33,15 @@ void LayOutFrameFor(int screenMode) {
 }  // namespace
 
 int KlondikeScreenFrame(int reset) { return RunOnTable(&CCardTable::RunKlondike, reset); }
+int CalculationScreenFrame(int reset) { return RunOnTable(&CCardTable::RunCalculation, reset); }
+int PyramidScreenFrame(int reset) { return RunOnTable(&CCardTable::RunPyramid, reset); }
+int BlackHoleScreenFrame(int reset) { return RunOnTable(&CCardTable::RunBlackHole, reset); }
+int GolfScreenFrame(int reset) { return RunOnTable(&CCardTable::RunGolf, reset); }
+int FourPileScreenFrame(int reset) { return RunOnTable(&CCardTable::RunFourPileGame, reset); }
 
 void OpenKlondike() { LayOutFrameFor(kKlondikeScreen); }
+void OpenCalculation() { LayOutFrameFor(kCalculationScreen); }
+void OpenPyramid() { LayOutFrameFor(kPyramidScreen); }
+void OpenBlackHole() { LayOutFrameFor(kBlackHoleScreen); }
+void OpenGolf() { LayOutFrameFor(kGolfScreen); }
+void OpenFourPileGame() { LayOutFrameFor(kFourPileScreen); }

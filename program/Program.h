@@ -224,8 +224,13 @@ void OpenResultScreenDirectly();
 // fill, so a table without a background picture leaves no old frame behind its cards. Leaving a
 // card game goes to the match screen until the card-game chooser exists.
 int KlondikeScreenFrame(int reset);
-// The card-game chooser's steps before it opens Klondike: the dialog frame laid out in the style it
-// gives the game.
+int CalculationScreenFrame(int reset);
+int PyramidScreenFrame(int reset);
+int BlackHoleScreenFrame(int reset);
+int GolfScreenFrame(int reset);
+int FourPileScreenFrame(int reset);
+// The card-game chooser's steps before it opens each card game: the dialog frame laid out in the
+// style it gives the game.
 void OpenKlondike();
 
 // The backdrop editor's screen (BackdropEditorScreen.cpp): screen code 12, the editor over the
@@ -246,3 +251,8 @@ void ServeScreenCommand(int command);
 constexpr int kDominoesScreen = 131;
 int DominoesScreenFrame(int argument);
 void OpenDominoes();
+void OpenCalculation();
+void OpenPyramid();
+void OpenBlackHole();
+void OpenGolf();
+void OpenFourPileGame();

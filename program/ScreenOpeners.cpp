@@ -48,6 +48,11 @@ const ScreenOpener kOpeners[] = {
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
     {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
     {kDominoesScreen, OpenDominoes},  // dominoes, as the set-up page's start button opens it
+    {16, OpenFourPileGame},           // and the other classic card games likewise
+    {17, OpenGolf},
+    {21, OpenCalculation},
+    {22, OpenBlackHole},
+    {23, OpenPyramid},
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
     {kHelpScreen, OpenHelpScreen},  // the general help, as the main menu's help item opens it
     {kBackdropEditorScreen, OpenBackdropEditorScreen},  // the backdrop editor, as the settings page opens it

@@ -29,10 +29,14 @@ const ScreenEntry kScreens[] = {
     {kBackdropEditorScreen, kScreenPage, BackdropEditorFrame, kBackdropEditorScreen},  // the backdrop editor
     {13, kScreenPage, ScreenNotBuilt, 13},      // the time trial chosen (request 66): no time trials yet
     // The card screens, by the card-game chooser's categories.
-    {15, kScreenCard, ScreenNotBuilt, 2}, {16, kScreenCard, ScreenNotBuilt, 2},
-    {17, kScreenCard, ScreenNotBuilt, 2}, {19, kScreenCard, ScreenNotBuilt, 2},
-    {20, kScreenCard, KlondikeScreenFrame, kMainMenuScreen}, {21, kScreenCard, ScreenNotBuilt, 2},
-    {22, kScreenCard, ScreenNotBuilt, 2}, {23, kScreenCard, ScreenNotBuilt, 2},
+    {15, kScreenCard, ScreenNotBuilt, 2},
+    {16, kScreenCard, FourPileScreenFrame, kMainMenuScreen},     // the four-pile game
+    {17, kScreenCard, GolfScreenFrame, kMainMenuScreen},         // Golf
+    {19, kScreenCard, ScreenNotBuilt, 2},
+    {20, kScreenCard, KlondikeScreenFrame, kMainMenuScreen},     // Klondike
+    {21, kScreenCard, CalculationScreenFrame, kMainMenuScreen},  // Calculation
+    {22, kScreenCard, BlackHoleScreenFrame, kMainMenuScreen},    // Black Hole
+    {23, kScreenCard, PyramidScreenFrame, kMainMenuScreen},      // Pyramid
     {24, kScreenCard, ScreenNotBuilt, 2},
     {124, kScreenCardTable, ScreenNotBuilt, 2}, {125, kScreenCardTable, ScreenNotBuilt, 2},
     // The profile's game: the popup's start and "Surprise me" ask for it with request 67.

@@ -34,3 +34,12 @@ int CCardTable::UpdateCardFlights() {
   }
   return 1;
 }
+
+int CCardTable::CancelCardFlights(const CCardHand* target) {
+  for (int slot = 0; slot < kFlightSlots; ++slot) {
+    if (!target || flightTargets[slot] != target) continue;
+    flightHands[slot].Clear();
+    flightTargets[slot] = nullptr;
+  }
+  return 1;
+}

@@ -39,12 +39,13 @@ float Approach(float value, float target, float step) {
 
 }  // namespace
 
-void PrepareCardStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy) {
+void PrepareCardStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy, int limit) {
   stack.cardsShown = shown;
   stack.stackX = x;
   stack.stackY = y;
   SetSpriteVelocity(&stack, dx, dy);
-  stack.stackFlag = 0;
+  stack.stackFlag = limit > 0 ? 1 : 0;
+  if (limit > 0) stack.stackStep = limit;
   stack.drawWords[0] = 0;
   stack.drawWords[1] = 0;
   stack.drawWords[2] = 3;
@@ -65,7 +66,8 @@ CCardHand::CCardHand()
       frame(),
       fanDx(0),
       fanDy(10),
-      shoePositions{} {
+      shoePositions{},
+      stackLimit(0) {
   frame.AllocLines();
   frame.SetPieceSprites();
 }
@@ -87,7 +89,7 @@ int CCardHand::Draw(CCard* cardArray, int selected, int animate) {
   }
   if (layoutKind == kHandWaste) {
     const int shown = std::min(kWasteShown, count);
-    PrepareCardStack(stack, count - shown, drawnX, drawnY, 1, 1);
+    PrepareCardStack(stack, count - shown, drawnX, drawnY, 1, 1, stackLimit);
     stack.Draw();
     drawnX = stack.topCardX;
     drawnY = stack.topCardY;
@@ -101,7 +103,7 @@ int CCardHand::Draw(CCard* cardArray, int selected, int animate) {
     return 1;
   }
   if (layoutKind == kHandStacked) {
-    PrepareCardStack(stack, count, drawnX, drawnY, -1, 1);
+    PrepareCardStack(stack, count, drawnX, drawnY, -1, 1, stackLimit);
     stack.Draw();
     drawnX = stack.topCardX;
     drawnY = stack.topCardY;
@@ -251,6 +253,7 @@ void CCardHand::CopyLookFrom(const CCardHand& other) {
   animating = other.animating;
   fanDx = other.fanDx;
   fanDy = other.fanDy;
+  stackLimit = other.stackLimit;
   std::copy(std::begin(other.fall), std::end(other.fall), std::begin(fall));
   std::copy(std::begin(other.madeHands), std::end(other.madeHands), std::begin(madeHands));
   stack.dx = other.stack.dx;

@@ -85,6 +85,9 @@ struct CCardHand {
   CLineLayout frame;
   int32_t fanDx, fanDy;
   int32_t shoePositions[kHandCapacity];  // carried with the cards by the games that deal a shoe
+  // The most backs the stack of a stacked hand or a waste shows (0: one for every card), so that a
+  // pile that takes the whole deck stays where it was put.
+  int32_t stackLimit;
 
  private:
   int DrawFanned(CCard* cardArray, int selected);
@@ -94,8 +97,9 @@ struct CCardHand {
 };
 
 // The stack's words while a hand or a pile draws it: `shown` backs from the display point (x, y),
-// each moved on by (dx, dy), the mode word 0 (no cap on the backs) and the drawing words 0, 0, 3.
-void PrepareCardStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy);
+// each moved on by (dx, dy), the drawing words 0, 0, 3, and no cap on the backs unless `limit` is
+// above 0 (then at most `limit` backs are drawn).
+void PrepareCardStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy, int limit = 0);
 
 // Sorts the card ids in place: key 0 by rank ascending, key 1 by suit descending; any other key
 // leaves the list as it is. Equal keys keep no particular order. 1.

@@ -1,5 +1,7 @@
 #include "CardScreenFrame.h"
 
+#include <algorithm>
+
 #include "Blitters.h"
 #include "CardTable.h"
 #include "Display.h"
@@ -22,6 +24,7 @@ constexpr int kKeyF2 = 0x3C;
 constexpr int kFrameTopLine = 0;
 constexpr int kFrameBandLine = 4;
 constexpr int kFrameBottomBandLine = 7;
+constexpr int kFrameFloorLine = 2;
 
 // The in-game menu's layouts and mode, and its results.
 constexpr int kMenuLayoutLeaving = 2;
@@ -70,14 +73,15 @@ void DrawBackground(CCardTable& table, CLineLayout* frame) {
   const LayoutLine* top = FrameLine(frame, kFrameTopLine);
   const LayoutLine* band = FrameLine(frame, kFrameBandLine);
   const LayoutLine* bottom = FrameLine(frame, kFrameBottomBandLine);
+  const LayoutLine* floor = FrameLine(frame, kFrameFloorLine);
   if (!picture || !top || !band || !bottom) return;
   // Each piece reaches down to where the next begins, so no row between two stays bare whatever
-  // the scale truncated; the last is a band high.
+  // the scale truncated; the last is a band high, or reaches the frame's floor under a taller band.
   const int width = Scaled(kBackgroundPieceWidth) + 1;
   const int middle = Scaled(kBackgroundMiddleHeight);
+  const int bandBottom = std::max(bottom->y + Scaled(kBackgroundBandHeight), floor ? floor->y : 0) + 1;
   const int x[5] = {top->x, band->x, band->x, band->x, bottom->x};
-  const int y[6] = {top->y, band->y, band->y + middle, band->y + 2 * middle, bottom->y,
-                    bottom->y + Scaled(kBackgroundBandHeight) + 1};
+  const int y[6] = {top->y, band->y, band->y + middle, band->y + 2 * middle, bottom->y, bandBottom};
   for (int piece = 0; piece < 5; ++piece) {
     const int height = y[piece + 1] > y[piece] ? y[piece + 1] - y[piece] : Scaled(kBackgroundMiddleHeight);
     SetSpritePosition(picture, x[piece], y[piece]);
@@ -104,7 +108,7 @@ void DrawRules(CCardTable& table, CClassicCardGame& game) {
   for (int i = 0; i < game.ruleCount && i < kRuleLineHeights; ++i)
     text.DrawText(game.rules[i], Scaled(kRuleLineX), Scaled(kRuleLineY[i]), Scaled(kRuleLineSize), kTextStyleStandard,
                   kTextColourNormal, 0);
-  const int x = Scaled(kRulesOkX), y = Scaled(kRulesOkY);
+  const int x = Scaled(kRulesOkX), y = Scaled(game.rulesOkY);
   const int over = SpriteInRect(&g_pointer, x, y, Scaled(kRulesOkBoxWidth), Scaled(kRulesOkBoxHeight));
   text.DrawText("OK", x, y, Scaled(kRulesOkSize), kTextStyleStandard, over ? kTextColourHighlight : kTextColourNormal,
                 0);
@@ -174,7 +178,8 @@ CClassicCardGame::CClassicCardGame(int screenMode)
       ruleCount(0),
       backgroundSteps(2),
       line4Before(-1),
-      line4ForFrame(-1) {}
+      line4ForFrame(-1),
+      rulesOkY(kRulesOkY) {}
 
 CClassicCardGame::~CClassicCardGame() = default;
 

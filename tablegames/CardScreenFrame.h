@@ -107,6 +107,7 @@ class CClassicCardGame {
   int backgroundSteps;       // the menu's background entry steps the style through 0..steps - 1
   int line4Before;           // design y of dialog-frame line 4 before anything is drawn; -1 unmoved
   int line4ForFrame;         // and just before the frame is drawn with the table; -1 unmoved
+  int rulesOkY;              // design y of the rules panel's OK button (kRulesOkY but for Golf)
 };
 
 // One frame of the game's screen (reset == 0): 1 to stay, 0 to leave (the game reset already). With

@@ -8,8 +8,9 @@
 // ReleaseCardGraphics at shutdown while the display still exists; the screen table calls one of its
 // screen routines once a frame. The members' homes: construction and the backgrounds in
 // CardTable.cpp; the pictures in CardGraphics.cpp; the deck, the shoe and the deals in CardDeck.cpp;
-// the flights in CardFlights.cpp; the classic screens in their own files (Klondike.cpp), on the
-// shared frame of CardScreenFrame.h.
+// the flights in CardFlights.cpp; the classic screens in their own files (Klondike.cpp,
+// Calculation.cpp, Pyramid.cpp, BlackHole.cpp, Golf.cpp, FourPileGame.cpp), on the shared frame of
+// CardScreenFrame.h.
 #pragma once
 
 #include <cstdint>
@@ -115,6 +116,9 @@ class CCardTable {
   int StartCardFlight(CCardHand* source, CCardHand* target, int first);
   // Moves and draws every flight in slot order and lands those that arrived. 1.
   int UpdateCardFlights();
+  // Takes back every flight bound for the target: its cards leave the table's flights and the slot
+  // is free (a new deal that shuffles them again must not have them land a second time). 1.
+  int CancelCardFlights(const CCardHand* target);
 
   // The custom tables' engine, which the custom-table player, Gin Rummy and the designer build on:
   // drawing and framing piles (CardPileDraw.cpp), the table built from its layout (TableSetup.cpp),
@@ -198,6 +202,15 @@ class CCardTable {
   int RunKlondike(int reset);
   // The dominoes screen (DominoScreen.h): one frame; 1 stay, 0 leave, -1 leave for the help box.
   int RunDominoes();
+  int RunCalculation(int reset);
+  int RunPyramid(int reset);
+  int RunBlackHole(int reset);
+  int RunGolf(int reset);
+  int RunFourPileGame(int reset);
+  // Calculation's walk along a building sequence from `start` in steps of `step` (ranks 2..14, a
+  // sum above 14 less 13): the additions made before the one that gives `target`, or 30 when the
+  // walk reaches the king (13) first, starts on it or makes 13 additions.
+  static int CalcStepsFromTo(int start, int step, int target);
 
   CDominoBoard dominoBoard;
   // The table words.

@@ -12,6 +12,7 @@
 #include "GamePointer.h"
 #include "Input.h"
 #include "Log.h"
+#include "SolitaireKit.h"
 #include "SpriteInstance.h"
 
 namespace {
@@ -40,16 +41,6 @@ constexpr int kCounterOffsetX = 14, kCounterOffsetY = 28, kCounterSize = 20;
 constexpr int kTextColourPale = 2;
 
 int Scaled(int design) { return static_cast<int>(design * g_uiScale); }
-
-int PointerOn(int x, int y) { return SpriteInRect(&g_pointer, x, y, FullCardWidth(), FullCardHeight()); }
-
-void DrawMarker(CCardTable& table, int x, int y) {
-  CCard& marker = table.cards[kCardMarker];
-  marker.PlaceAt(x, y);
-  marker.Draw(table.cards);
-}
-
-CTextLayer* MainText(CCardTable& table) { return table.game ? &table.game->textLayers[kTextMain] : nullptr; }
 
 }  // namespace
 
@@ -138,14 +129,7 @@ void CKlondike::Deal(CCardTable& table) {
   waste.x = static_cast<float>(Scaled(kKlondikeWasteX));
   waste.y = static_cast<float>(top);
   waste.stack.SetImage(0, 0, table.CardBackPicture());
-  CStackSprite& stock = table.deckStack;
-  stock.stackX = Scaled(kKlondikeStockX);
-  stock.stackY = top;
-  stock.drawWords[0] = 0;
-  stock.drawWords[1] = 0;
-  stock.drawWords[2] = 3;
-  stock.stackFlag = 1;
-  SetSpriteVelocity(&stock, -1, 1);
+  SetUpDeckStack(table, Scaled(kKlondikeStockX), top, -1, 1, {0, 0, 3}, 1);
   for (int c = 0; c < kKlondikeColumns; ++c) {
     for (int k = 0; k <= c; ++k) {
       if (!table.DealDeckCardToHand(&columns[c])) break;
@@ -158,23 +142,13 @@ void CKlondike::Deal(CCardTable& table) {
 
 // A long column closes its fan so that its last card stays on the table.
 void CKlondike::FitColumnFan(CCardHand& column) {
-  const int full = Scaled(kKlondikeFanDy);
-  int halfSteps = 0;
-  for (int i = 0; i + 1 < column.count; ++i) halfSteps += CardFaceUp(column.cards[i]) ? 2 : 1;
-  column.fanDy = full;
-  if (halfSteps == 0) return;
-  const int room = Scaled(kKlondikeTableBottom) - static_cast<int>(column.y) - FullCardHeight();
-  column.fanDy = std::clamp(room * 2 / halfSteps, Scaled(kKlondikeMinFanDy), full);
+  column.fanDy = FittedFanStep(column, Scaled(kKlondikeFanDy), Scaled(kKlondikeMinFanDy), Scaled(kKlondikeTableBottom));
 }
 
 // The waste goes back under the stock in its own order: its first card is dealt next.
 void CKlondike::Redeal(CCardTable& table) {
-  const int n = waste.count;
-  if (n <= 0 || table.nextCard - n < 0) return;
-  table.nextCard -= n;
-  for (int i = 0; i < n; ++i) table.deckOrder[table.nextCard + i] = waste.cards[i];
-  waste.Clear();
-  WriteLog("klondike: %d cards turned back into the stock", n);
+  const int n = TurnWasteBack(table, waste);
+  if (n > 0) WriteLog("klondike: %d cards turned back into the stock", n);
 }
 
 void CKlondike::LetGo(CCardTable& table, CCardHand* target) {
@@ -195,14 +169,11 @@ void CKlondike::Play(CCardTable& table) {
     ++wonCount;
     WriteLog("klondike: won, %d won and %d given up", wonCount, givenUp);
   }
-  if (winPause) {
-    table.screenTimer += 1.0f / CardFrameRate();
-    if (table.screenTimer > kKlondikeWinPause) {
-      EmptyHands(table);
-      won = 0;
-      state = 1;
-      return;
-    }
+  if (winPause && RunOutScreenTimer(table, kKlondikeWinPause)) {
+    EmptyHands(table);
+    won = 0;
+    state = 1;
+    return;
   }
 
   // The stock, and its redeal once it is empty.
@@ -214,18 +185,18 @@ void CKlondike::Play(CCardTable& table) {
   const int busy = carrying || held.count > 0;
   if (stockLeft == 0) {
     table.lineLayout.DrawBox(stockX, stockY, 3, 5);
-    if (CTextLayer* text = MainText(table))
+    if (CTextLayer* text = CardScreenText(table))
       text->DrawText("Redeal", stockX + Scaled(kRedealOffsetX), stockY + Scaled(kRedealOffsetY), Scaled(kRedealSize),
                      kTextStyleStandard, kTextColourHighlight, 0);
-    if (!busy && PointerOn(stockX, stockY)) {
-      DrawMarker(table, stockX, stockY);
+    if (!busy && PointerOnCard(stockX, stockY)) {
+      DrawCardMarker(table, stockX, stockY);
       if (TakePress()) Redeal(table);
     }
   }
 
   // What the pointer is on.
-  const int onStock = !busy && stockLeft > 0 && PointerOn(stockX, stockY);
-  const int onWaste = !busy && waste.count > 0 && PointerOn(waste.drawnX, waste.drawnY);
+  const int onStock = !busy && stockLeft > 0 && PointerOnCard(stockX, stockY);
+  const int onWaste = !busy && waste.count > 0 && PointerOnCard(waste.drawnX, waste.drawnY);
   int hoverColumn = -1, hoverCard = -1;
   for (CCardHand& column : columns) FitColumnFan(column);
   for (int c = 0; c < kKlondikeColumns && !busy; ++c) {
@@ -241,8 +212,8 @@ void CKlondike::Play(CCardTable& table) {
   for (int c = 0; c < kKlondikeColumns; ++c) columns[c].Draw(cards, c == hoverColumn ? hoverCard : -1, 0);
   for (CCardHand& foundation : foundations) foundation.Draw(cards, -1, 0);
   waste.Draw(cards, -1, 0);
-  if (onStock) DrawMarker(table, stockX, stockY);
-  if (onWaste) DrawMarker(table, waste.drawnX, waste.drawnY);
+  if (onStock) DrawCardMarker(table, stockX, stockY);
+  if (onWaste) DrawCardMarker(table, waste.drawnX, waste.drawnY);
 
   // A press: on the stock, on a column's card, on the waste's top card.
   if (!busy && (onStock || hoverColumn >= 0 || onWaste) && TakePress()) {
@@ -275,28 +246,21 @@ void CKlondike::Play(CCardTable& table) {
       if (!target && held.Overlaps(foundation)) target = &foundation;
     for (CCardHand& column : columns)
       if (!target && held.Overlaps(column)) target = &column;
-    if (target) DrawMarker(table, target->drawnX, target->drawnY);
+    if (target) DrawCardMarker(table, target->drawnX, target->drawnY);
     held.Draw(cards, -1, 0);
     if (!g_mouseState.buttons[0]) {
       LetGo(table, target);
       carrying = 0;
     }
-  } else if (held.count > 0 && source) {
-    float homeX = 0, homeY = 0;
-    source->NextCardPlace(&homeX, &homeY);
-    if (held.GlideToward(homeX, homeY)) {
-      held.Draw(cards, -1, 0);
-    } else {
-      held.MoveCardsTo(*source, 0);
-      source = nullptr;
-    }
+  } else {
+    GlideBackToSource(held, source, cards);
   }
 }
 
 // The counters stand in the three cells the frame's lines 9, 10 and 11 open in the band under
 // line 7; the wide cell before them holds a reminder of the keys.
 void CKlondike::DrawTableTexts(CCardTable& table) {
-  CTextLayer* text = MainText(table);
+  CTextLayer* text = CardScreenText(table);
   if (!text || !table.game) return;
   const CLineLayout& frame = table.game->panels[kPanelDialogFrame];
   const LayoutLine* band = frame.lines[7];

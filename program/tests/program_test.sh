@@ -44,6 +44,10 @@
 #   program_test.sh PROGRAM GAME_FOLDER dominoes      dominoes opened as its set-up page opens it, at the
 #                                                      three display sizes; rounds ended by W, a new
 #                                                      game by R, the help key and Escape
+#   program_test.sh PROGRAM GAME_FOLDER solitaires    the other one-player card games opened as the
+#                                                      chooser opens them, at the three display sizes
+#   program_test.sh PROGRAM GAME_FOLDER solitaire-games  each of them played by a script, to its end
+#                                                      where it has one, twice with one seed
 set -euo pipefail
 program=$1
 assets=$2
@@ -65,6 +69,16 @@ bmp_size() {  # width x height of a BMP, from its header
 }
 
 fail() { echo "FAIL: $*"; exit 1; }
+
+# A pointer script in design units (800 x 600), scaled to the display like the screens.
+scaled_script() {  # SCALE < script
+  awk -v s="$1" '$3 == "mouse" && $4 == "at" { printf "frame %d mouse at %d %d\n", $2, $5 * s, $6 * s; next } { print }'
+}
+# A click at a design point: the pointer moves, then the left button goes down and up.
+click_at() {  # FRAME X Y
+  printf 'frame %d mouse at %d %d\nframe %d mouse button 0 down\nframe %d mouse button 0 up\n' "$1" "$2" "$3" \
+    $(($1 + 2)) $(($1 + 3))
+}
 
 case "$mode" in
   screenshots)
@@ -500,10 +514,6 @@ PY
     cmp -s "$work/game/harbour.bdl" "$work/saved.bdl" || fail "a failed save changed the file"
     ;;
   cards)
-    # The pointer script in design units (800 x 600), scaled to the display like the screen.
-    scaled_script() {  # SCALE < script
-      awk -v s="$1" '$3 == "mouse" && $4 == "at" { printf "frame %d mouse at %d %d\n", $2, $5 * s, $6 * s; next } { print }'
-    }
     # The rules' OK button, then the stock three times (nine cards turned, three showing on the waste).
     cat > "$work/klondike.script" <<'EOF2'
 frame 4 mouse at 728 490
@@ -678,6 +688,99 @@ EOF
     [ "$(grep -c "^dominoes: rule set 0" "$log")" -ge 3 ] || fail "no rounds after the pause and R: $(grep dominoes: "$log")"
     grep -q "^help: topic [0-9]* opened from screen 131$" "$log" || fail "F1 opened no help: $(cat "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  solitaires)
+    # Each one-player card game opened as the card-game chooser opens it, at the three display
+    # sizes: the rules' OK button (Golf's stands higher), then a first press on the table.
+    log="$work/game/varnholt.log"
+    for game in "16 490 four piles" "17 290 golf" "21 490 calculation" "22 490 black hole" "23 490 pyramid"; do
+      set -- $game
+      code=$1 ok=$2
+      shift 2
+      name="$*"
+      {
+        click_at 4 728 $((ok + 6))
+        case $code in
+          16) click_at 60 470 200 ;;
+          17) click_at 60 510 530 ;;
+          21) printf 'frame 60 mouse at 90 170\nframe 62 mouse button 0 down\nframe 63 mouse at 170 240\nframe 65 mouse button 0 up\n' ;;
+          22) click_at 60 190 158 ;;
+          23) click_at 60 700 180 ;;
+        esac
+      } > "$work/open$code.script"
+      for entry in "0 0.8 640x480" "1 1.0 800x600" "2 1.28 1024x768"; do
+        set -- $entry
+        scaled_script "$2" < "$work/open$code.script" > "$work/open$code-$1.script"
+        rm -f "$log"
+        "$program" --headless --frames 80 --seed 3 --display "$1" --screen "$code" --game-dir "$work/game" \
+          --script "$work/open$code-$1.script" --screenshot "$work/open$code-$1.bmp" || fail "screen $code at display $1 failed"
+        [ "$(bmp_size "$work/open$code-$1.bmp")" = "$3" ] || fail "screen $code at display $1: screenshot size"
+        grep -q "^$name: dealt$" "$log" || fail "screen $code at display $1 did not deal: $(cat "$log")"
+        grep -q "no live surfaces" "$log" || fail "screen $code: surfaces outlived the display"
+      done
+    done
+    ;;
+  solitaire-games)
+    # Each one-player card game played by a script: Golf, the four-pile game and Calculation to
+    # their end, Black Hole and Pyramid for a number of moves. Two runs with one seed end alike, and
+    # differently from the deal the script started on.
+    {  # Golf: the foundation turns the whole stock; the click after the last card ends the game.
+      click_at 4 728 296
+      for i in $(seq 0 23); do click_at $((60 + 4 * i)) 510 530; done
+    } > "$work/golf.script"
+    {  # The four-pile game: the stock, then each pile's top card at two heights, round after round.
+      click_at 4 728 496
+      f=60
+      for round in $(seq 1 27); do
+        click_at $f 470 200
+        f=$((f + 4))
+        for x in 90 170 250 330; do
+          for y in 215 330; do click_at $f $x $y; f=$((f + 4)); done
+        done
+      done
+    } > "$work/four.script"
+    {  # Calculation: every stock card carried to the waste piles in turn.
+      click_at 4 728 496
+      for i in $(seq 0 47); do
+        f=$((60 + 7 * i))
+        printf 'frame %d mouse at 90 170\nframe %d mouse button 0 down\n' $f $((f + 2))
+        printf 'frame %d mouse at %d 240\nframe %d mouse button 0 up\n' $((f + 3)) $((170 + 80 * (i % 4))) $((f + 5))
+      done
+    } > "$work/calculation.script"
+    {  # Black Hole: the top card of every fan in turn, twice round.
+      click_at 4 728 496
+      fans="140,108 250,108 360,108 470,108 580,108 140,228 250,228 470,228 580,228"
+      fans="$fans 140,348 250,348 470,348 580,348 195,468 305,468 415,468 525,468"
+      f=60
+      for round in 1 2; do
+        for fan in $fans; do click_at $f $((${fan%,*} + 50)) $((${fan#*,} + 50)); f=$((f + 8)); done
+      done
+    } > "$work/blackhole.script"
+    {  # Pyramid: the whole stock turned and taken back, then the cards of the lowest row.
+      click_at 4 728 496
+      for i in $(seq 0 25); do click_at $((60 + 4 * i)) 700 180; done
+      for i in $(seq 0 6); do click_at $((170 + 8 * i)) $((185 + 70 * i)) 440; done
+    } > "$work/pyramid.script"
+    log="$work/game/varnholt.log"
+    for game in "17 golf 170 5" "16 four 500 3" "21 calculation 400 1" "22 blackhole 340 3" "23 pyramid 240 3"; do
+      set -- $game
+      for run in 1 2; do
+        rm -f "$log"
+        "$program" --headless --frames "$3" --seed "$4" --screen "$1" --game-dir "$work/game" --script "$work/$2.script" \
+          --screenshot "$work/$2-$run.bmp" || fail "$2 run $run failed"
+        cp "$log" "$work/$2-$run.log"
+      done
+      cmp -s "$work/$2-1.bmp" "$work/$2-2.bmp" || fail "$2: one seed played twice ended differently"
+      head -n 3 "$work/$2.script" > "$work/$2-deal.script"
+      "$program" --headless --frames "$3" --seed "$4" --screen "$1" --game-dir "$work/game" \
+        --script "$work/$2-deal.script" --screenshot "$work/$2-deal.bmp" || fail "$2: the deal alone failed"
+      if cmp -s "$work/$2-1.bmp" "$work/$2-deal.bmp"; then fail "$2: the script played nothing"; fi
+    done
+    grep -q "^golf: lost with 28 cards on the columns, score 28$" "$work/golf-1.log" || fail "Golf: $(grep golf: "$work/golf-1.log")"
+    grep -Eq "^four piles: (won|lost)$" "$work/four-1.log" || fail "four piles: $(grep 'four piles:' "$work/four-1.log")"
+    grep -Eq "^calculation: (won|lost)," "$work/calculation-1.log" || fail "Calculation: $(grep calculation: "$work/calculation-1.log")"
+    grep -q "^pyramid: 24 cards turned back into the stock$" "$work/pyramid-1.log" || fail "Pyramid: $(grep pyramid: "$work/pyramid-1.log")"
+    grep -q "no live surfaces" "$work/blackhole-1.log" || fail "Black Hole: surfaces outlived the display"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -4,80 +4,42 @@
 
 #include <vector>
 
-#include "CardTestSupport.h"
 #include "GameFlow.h"
 #include "GamePointer.h"
 #include "Input.h"
 #include "Klondike.h"
+#include "SolitaireTestSupport.h"
 
 namespace {
 
 int Id(int rank, int suit) { return CardIdOf(rank, suit); }
 
-class KlondikeTest : public ::testing::Test {
+class KlondikeTest : public CSolitaireTest<CKlondike> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(scene_.ok());
-    scene_.table().LoadCardGraphics();
-    g_mouseState = MouseState{};
-    MovePointer(0, 0);
-    klondike_.Reset(table());
-    klondike_.Deal(table());
-  }
-  void TearDown() override { g_mouseState = MouseState{}; }
-  CCardTable& table() { return scene_.table(); }
   CCard* cards() { return scene_.table().cards; }
-
-  void MovePointer(int x, int y) {
-    g_pointerX = x;
-    g_pointerY = y;
-    g_pointer.x = x;
-    g_pointer.y = y;
-    g_pointer.width = g_pointer.height = 10;
-  }
-  // One frame with the left button as given, the release latch kept as the frame keeps it.
-  void Frame(bool down) {
-    g_mouseState.buttons[0] = down ? 0x80 : 0;
-    UpdateReleaseLatch(klondike_);
-    klondike_.Play(table());
-  }
-  void ClickAt(int x, int y) {
-    MovePointer(x, y);
-    Frame(false);
-    Frame(true);
-    Frame(false);
-  }
-  // Lifts the cards at (x, y), carries them to (toX, toY) and lets go there.
-  void Drag(int x, int y, int toX, int toY) {
-    MovePointer(x, y);
-    Frame(false);
-    Frame(true);
-    MovePointer(toX, toY);
-    Frame(true);
-    Frame(false);
-  }
+  void MovePointer(int x, int y) { driver_.MovePointer(x, y); }
+  void Frame(bool down) { driver_.Frame(down); }
+  void ClickAt(int x, int y) { driver_.ClickAt(x, y); }
+  void Drag(int x, int y, int toX, int toY) { driver_.Drag(x, y, toX, toY); }
   void GlideHome() {
-    for (int i = 0; i < 600 && klondike_.held.count > 0; ++i) Frame(false);
+    driver_.FramesUntil([&] { return game_.held.count == 0; }, 600);
   }
   // The middle of a hand's last drawn card.
   static int MidX(const CCardHand& hand) { return hand.drawnX + 30; }
   static int MidY(const CCardHand& hand) { return hand.drawnY + 50; }
-
-  CCardScene scene_;
-  CKlondike klondike_;
 };
 
 TEST_F(KlondikeTest, TheDealFillsSevenColumnsWithTheirLastCardsUp) {
-  EXPECT_EQ(klondike_.state, 2);
+  EXPECT_EQ(game_.state, 2);
   for (int c = 0; c < kKlondikeColumns; ++c) {
-    const CCardHand& column = klondike_.columns[c];
+    const CCardHand& column = game_.columns[c];
     ASSERT_EQ(column.count, c + 1);
     for (int i = 0; i < column.count; ++i) EXPECT_EQ(cards()[column.cards[i]].faceUp, i == c ? 1 : 0) << c << " " << i;
     EXPECT_EQ(column.x, static_cast<float>(60 + 103 * c));
   }
-  for (int f = 0; f < kKlondikeFoundations; ++f) EXPECT_EQ(klondike_.foundations[f].x, 400.0f + 80 * f);
+  for (int f = 0; f < kKlondikeFoundations; ++f) EXPECT_EQ(game_.foundations[f].x, 400.0f + 80 * f);
   EXPECT_EQ(kPlayingCards - table().nextCard, 24);
-  EXPECT_EQ(klondike_.waste.count, 0);
+  EXPECT_EQ(game_.waste.count, 0);
 }
 
 TEST(KlondikeRulesTest, DropsFollowTheRules) {
@@ -129,27 +91,27 @@ TEST_F(KlondikeTest, APressOnTheStockTurnsThreeAndTheRedealKeepsTheirOrder) {
   const int stockX = table().deckStack.topCardX, stockY = table().deckStack.topCardY;
   const std::vector<int> next(table().deckOrder + table().nextCard, table().deckOrder + table().nextCard + 3);
   ClickAt(stockX + 5, stockY + 5);
-  ASSERT_EQ(klondike_.waste.count, 3);
-  EXPECT_EQ(std::vector<int>(klondike_.waste.cards, klondike_.waste.cards + 3), next);
+  ASSERT_EQ(game_.waste.count, 3);
+  EXPECT_EQ(std::vector<int>(game_.waste.cards, game_.waste.cards + 3), next);
   // Holding the button down acts once.
   MovePointer(stockX + 5, stockY + 5);
   Frame(true);
   Frame(true);
   Frame(true);
-  EXPECT_EQ(klondike_.waste.count, 6);
+  EXPECT_EQ(game_.waste.count, 6);
   Frame(false);
   // Empty the stock: seven more presses, the last one turning the three that are left.
   for (int i = 0; i < 6; ++i) ClickAt(table().deckStack.topCardX + 5, table().deckStack.topCardY + 5);
-  EXPECT_EQ(klondike_.waste.count, 24);
+  EXPECT_EQ(game_.waste.count, 24);
   EXPECT_EQ(table().nextCard, 52);
-  const std::vector<int> waste(klondike_.waste.cards, klondike_.waste.cards + 24);
+  const std::vector<int> waste(game_.waste.cards, game_.waste.cards + 24);
   Frame(false);
   ClickAt(table().deckStack.topCardX + 5, table().deckStack.topCardY + 5);
-  EXPECT_EQ(klondike_.waste.count, 0);
+  EXPECT_EQ(game_.waste.count, 0);
   EXPECT_EQ(table().nextCard, 28);
   ClickAt(table().deckStack.topCardX + 5, table().deckStack.topCardY + 5);
-  ASSERT_EQ(klondike_.waste.count, 3);
-  EXPECT_EQ(std::vector<int>(klondike_.waste.cards, klondike_.waste.cards + 3),
+  ASSERT_EQ(game_.waste.count, 3);
+  EXPECT_EQ(std::vector<int>(game_.waste.cards, game_.waste.cards + 3),
             std::vector<int>(waste.begin(), waste.begin() + 3));
 }
 
@@ -157,22 +119,22 @@ TEST_F(KlondikeTest, FewerThanThreeLeftTurnsWhatIsLeft) {
   table().nextCard = 50;
   Frame(false);
   ClickAt(table().deckStack.topCardX + 5, table().deckStack.topCardY + 5);
-  EXPECT_EQ(klondike_.waste.count, 2);
+  EXPECT_EQ(game_.waste.count, 2);
   EXPECT_EQ(table().nextCard, 52);
 }
 
 TEST_F(KlondikeTest, OnlyTheLastFaceDownCardOfAColumnTurns) {
-  CCardHand& column = klondike_.columns[3];
+  CCardHand& column = game_.columns[3];
   FillHand(column, {Id(5, 1), Id(6, 1), Id(7, 1), Id(9, 2)}, column.x, column.y);
   for (int i = 0; i < 3; ++i) cards()[column.cards[i]].faceUp = 0;
   cards()[Id(9, 2)].faceUp = 1;
   Frame(false);
   ClickAt(static_cast<int>(column.x) + 20, static_cast<int>(column.y) + 2);  // on the first face-down card
   EXPECT_EQ(cards()[column.cards[0]].faceUp, 0);
-  EXPECT_EQ(klondike_.held.count, 0);
+  EXPECT_EQ(game_.held.count, 0);
   // Let go where nothing lies, the face-up card glides back.
   Drag(static_cast<int>(column.x) + 20, column.drawnY + 40, 320, 90);
-  EXPECT_EQ(klondike_.held.count, 1);
+  EXPECT_EQ(game_.held.count, 1);
   GlideHome();
   EXPECT_EQ(column.Last(), Id(9, 2));
   // With the face-up card gone, the face-down card under it is the last, and a press turns it.
@@ -180,13 +142,13 @@ TEST_F(KlondikeTest, OnlyTheLastFaceDownCardOfAColumnTurns) {
   Frame(false);
   ClickAt(static_cast<int>(column.x) + 20, column.drawnY + 40);
   EXPECT_EQ(cards()[Id(7, 1)].faceUp, 1);
-  EXPECT_EQ(klondike_.held.count, 0);
+  EXPECT_EQ(game_.held.count, 0);
 }
 
 TEST_F(KlondikeTest, CarriedCardsLandWhereTheyFitAndGlideBackElse) {
   // Column 0: a red queen; column 1: a face-down card and a black king on it.
-  CCardHand& queen = klondike_.columns[0];
-  CCardHand& king = klondike_.columns[1];
+  CCardHand& queen = game_.columns[0];
+  CCardHand& king = game_.columns[1];
   FillHand(queen, {Id(12, 0)}, queen.x, queen.y);
   FillHand(king, {Id(5, 1), Id(13, 3)}, king.x, king.y);
   cards()[Id(12, 0)].faceUp = 1;
@@ -197,7 +159,7 @@ TEST_F(KlondikeTest, CarriedCardsLandWhereTheyFitAndGlideBackElse) {
   EXPECT_EQ(queen.count, 0);
   ASSERT_EQ(king.count, 3);
   EXPECT_EQ(king.Last(), Id(12, 0));
-  EXPECT_EQ(klondike_.carrying, 0);
+  EXPECT_EQ(game_.carrying, 0);
   // The king with the queen on it, onto the empty column 0.
   Frame(false);
   Drag(static_cast<int>(king.x) + 20, static_cast<int>(king.y) + 20, static_cast<int>(queen.x) + 5, static_cast<int>(queen.y) + 5);
@@ -208,58 +170,58 @@ TEST_F(KlondikeTest, CarriedCardsLandWhereTheyFitAndGlideBackElse) {
   Frame(false);
   Drag(static_cast<int>(queen.x) + 20, static_cast<int>(queen.y) + 10, 400 + 20, 86 + 20);
   EXPECT_EQ(queen.count, 0);
-  EXPECT_EQ(klondike_.held.count, 2);
+  EXPECT_EQ(game_.held.count, 2);
   GlideHome();
   EXPECT_EQ(queen.count, 2);
-  EXPECT_EQ(klondike_.foundations[0].count, 0);
+  EXPECT_EQ(game_.foundations[0].count, 0);
 }
 
 TEST_F(KlondikeTest, TheWastesTopCardAloneGoesUpAFoundation) {
-  CCardHand& waste = klondike_.waste;
+  CCardHand& waste = game_.waste;
   FillHand(waste, {Id(9, 2), Id(14, 1)}, waste.x, waste.y);
   Frame(false);
   Drag(waste.drawnX + 30, waste.drawnY + 50, 480 + 10, 86 + 10);
-  ASSERT_EQ(klondike_.foundations[1].count, 1);
-  EXPECT_EQ(klondike_.foundations[1].cards[0], Id(14, 1));
+  ASSERT_EQ(game_.foundations[1].count, 1);
+  EXPECT_EQ(game_.foundations[1].cards[0], Id(14, 1));
   EXPECT_EQ(waste.count, 1);
 }
 
 TEST_F(KlondikeTest, AWinCountsPausesAndDealsAgain) {
   for (int f = 0; f < kKlondikeFoundations; ++f) {
-    klondike_.foundations[f].Clear();
-    for (int r = 0; r < kRanksPerSuit; ++r) klondike_.foundations[f].Append(r);
+    game_.foundations[f].Clear();
+    for (int r = 0; r < kRanksPerSuit; ++r) game_.foundations[f].Append(r);
   }
   // At a thousand frames a second the pause still ends, after about its length.
   g_frameRate = 1000.0f;
   Frame(false);
-  EXPECT_EQ(klondike_.won, 1);
-  EXPECT_EQ(klondike_.wonCount, 1);
-  EXPECT_EQ(klondike_.state, 2);
+  EXPECT_EQ(game_.won, 1);
+  EXPECT_EQ(game_.wonCount, 1);
+  EXPECT_EQ(game_.state, 2);
   int frames = 1;
-  while (klondike_.state == 2 && frames < 10000) {
+  while (game_.state == 2 && frames < 10000) {
     Frame(false);
     ++frames;
   }
   g_frameRate = 60.0f;
   EXPECT_NEAR(frames, 3000, 3);
-  EXPECT_EQ(klondike_.won, 0);
-  EXPECT_EQ(klondike_.wonCount, 1);
-  EXPECT_EQ(klondike_.foundations[0].count, 0);
+  EXPECT_EQ(game_.won, 0);
+  EXPECT_EQ(game_.wonCount, 1);
+  EXPECT_EQ(game_.foundations[0].count, 0);
 }
 
 TEST_F(KlondikeTest, ANewGameCountsTheDealGivenUpAndAResetClearsTheCounts) {
-  klondike_.wonCount = 2;
-  klondike_.NewGame(table());
-  EXPECT_EQ(klondike_.givenUp, 1);
-  EXPECT_EQ(klondike_.wonCount, 2);
-  EXPECT_EQ(klondike_.columns[6].count, 0);
-  klondike_.Reset(table());
-  EXPECT_EQ(klondike_.givenUp, 0);
-  EXPECT_EQ(klondike_.wonCount, 0);
+  game_.wonCount = 2;
+  game_.NewGame(table());
+  EXPECT_EQ(game_.givenUp, 1);
+  EXPECT_EQ(game_.wonCount, 2);
+  EXPECT_EQ(game_.columns[6].count, 0);
+  game_.Reset(table());
+  EXPECT_EQ(game_.givenUp, 0);
+  EXPECT_EQ(game_.wonCount, 0);
 }
 
 TEST_F(KlondikeTest, ALongColumnClosesItsFanToStayOnTheTable) {
-  CCardHand& column = klondike_.columns[2];
+  CCardHand& column = game_.columns[2];
   column.Clear();
   for (int i = 0; i < 6; ++i) {
     column.Append(Id(2 + i, 3));
