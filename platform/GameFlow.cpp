@@ -4,6 +4,7 @@
 
 #include "Display.h"
 #include "HostClock.h"
+#include "Input.h"
 #include "Log.h"
 #include "ScreenRequests.h"
 #include "Timing.h"
@@ -17,6 +18,8 @@ int32_t g_helpRequest = 0;
 int32_t g_editorRequest = 0;
 int32_t g_clickFlag = 0;
 int32_t g_quitRequested = 0;
+int32_t g_escapeLatch = 0;
+int32_t g_pointerMode = 1;
 
 namespace {
 
@@ -34,6 +37,8 @@ constexpr int64_t kFirstFrameTicks = 16667;  // the first frame counts as one si
 // While the display is suspended (a minimised or hidden window) nothing is shown, so the game needs
 // only a few frames a second; still under the clamp, so its time keeps pace with real time.
 constexpr int64_t kSuspendedFrameTicks = 50000;
+
+constexpr int kEscapeKey = 0x01;
 
 // Screens whose game must be cleared before they run again, and those freshly loaded.
 constexpr int kMaxCodes = 256;
@@ -158,9 +163,17 @@ void DispatchScreen() {
     g_services.screenRequest(request.code, request.variant);
 }
 
+void UpdateEscapeLatch() {
+  if (!g_keyState[kEscapeKey])
+    g_escapeLatch = 0;
+  else if (g_keyWentDown[kEscapeKey])
+    g_escapeLatch = 1;
+}
+
 void RunFrame() {
   MeasureFrameRate();
   if (g_services.readDevices) g_services.readDevices();
+  UpdateEscapeLatch();
   if (g_services.spaceAsClick) g_services.spaceAsClick();
   DispatchScreen();
   if (g_services.updatePointer) g_services.updatePointer();

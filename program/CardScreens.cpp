@@ -1,9 +1,13 @@
 // The card screens on the card table, and what the card-game chooser does before it opens each.
+#include "Blackjack.h"
 #include "CardScreenFrame.h"
 #include "CardTable.h"
 #include "Display.h"
+#include "FrameStep.h"
 #include "Game.h"
 #include "Klondike.h"
+#include "PokerDrop.h"
+#include "TrickGame.h"
 #include "Pixels.h"
 #include "Program.h"
 
@@ -28,5 +32,24 @@ void LayOutFrameFor(int screenMode) {
 }  // namespace
 
 int KlondikeScreenFrame(int reset) { return RunOnTable(&CCardTable::RunKlondike, reset); }
+int BlackjackScreenFrame(int reset) { return RunOnTable(&CCardTable::RunBlackjack, reset); }
+int TrickGameScreenFrame(int reset) { return RunOnTable(&CCardTable::RunTrickGame, reset); }
+
+// The falling-card poker game draws no table of its own: behind its grid the game flow draws the
+// scenery of the falling-block game (scene style 1) or the card table's felt (0).
+int PokerDropScreenFrame(int reset) {
+  CCardTable* table = MainCardTable();
+  if (!table) return 0;
+  if (!reset) {
+    const CGame* game = MainGame();
+    if (!game || game->sceneStyle == 1)
+      RunFrameStep();
+    else
+      table->DrawTableBackground();
+  }
+  return table->RunPokerDrop(reset);
+}
 
 void OpenKlondike() { LayOutFrameFor(kKlondikeScreen); }
+void OpenBlackjack() { LayOutFrameFor(kBlackjackScreen); }
+void OpenTrickGame() { LayOutFrameFor(kTrickGameScreen); }

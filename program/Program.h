@@ -159,6 +159,12 @@ void OpenResultScreenDirectly();
 // fill, so a table without a background picture leaves no old frame behind its cards. Leaving a
 // card game goes to the match screen until the card-game chooser exists.
 int KlondikeScreenFrame(int reset);
-// The card-game chooser's steps before it opens Klondike: the dialog frame laid out in the style it
-// gives the game.
+int BlackjackScreenFrame(int reset);
+int TrickGameScreenFrame(int reset);
+// The falling-card poker game, over the scenery the game flow draws behind it (CGame's scene style).
+int PokerDropScreenFrame(int reset);
+// The card-game chooser's steps before it opens Klondike, blackjack or the trick game: the dialog
+// frame laid out in the style it gives the game. The poker game has no frame and no step.
 void OpenKlondike();
+void OpenBlackjack();
+void OpenTrickGame();

@@ -23,6 +23,9 @@ const ScreenOpener kOpeners[] = {
     {kResultScreen, OpenResultScreenDirectly},
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
     {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
+    {15, OpenTrickGame},              // the trick-taking game, likewise
+    {19, OpenBlackjack},              // blackjack, likewise
+    {24, nullptr},                    // the falling-card poker game, which has no frame to lay out
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
 };
 

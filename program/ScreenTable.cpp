@@ -15,6 +15,9 @@ const ScreenEntry kScreens[] = {
     // Checkers; until the main menu is served it is left for the match screen, the program's first.
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
     {20, kScreenCard, KlondikeScreenFrame, kMatchScreenCode},  // Klondike
+    {15, kScreenCard, TrickGameScreenFrame, kMatchScreenCode},  // the trick-taking game
+    {19, kScreenCard, BlackjackScreenFrame, kMatchScreenCode},  // blackjack
+    {24, kScreenCard, PokerDropScreenFrame, kMatchScreenCode},  // the falling-card poker game
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
 };
 
