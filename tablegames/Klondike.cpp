@@ -139,6 +139,8 @@ void CKlondike::Deal(CCardTable& table) {
   waste.y = static_cast<float>(top);
   waste.stack.SetImage(0, 0, table.CardBackPicture());
   CStackSprite& stock = table.deckStack;
+  // The deck stack is the table's, which other screens set up with backs offset their own way.
+  stock.SetImage(0, 0, table.CardBackPicture());
   stock.stackX = Scaled(kKlondikeStockX);
   stock.stackY = top;
   stock.drawWords[0] = 0;

@@ -366,10 +366,12 @@ void CPokerDrop::DrawRules(CCardTable& table) {
                    kTextStyleStandard, kTextColourNormal, 0);
 }
 
-// The menu's result; 0 when the screen is left.
-int CPokerDrop::ServeMenu(CCardTable& table) {
+int CPokerDrop::ServeMenu(CCardTable& table) { return ActOnMenu(table, table.game->RunModalMenu(kMenuModeEntry)); }
+
+int CPokerDrop::ActOnMenu(CCardTable& table, int result) {
+  if (!table.game) return 1;
   CGame& owner = *table.game;
-  switch (owner.RunModalMenu(kMenuModeEntry)) {
+  switch (result) {
     case kMenuBack:
       table.pokerPaused = 0;
       owner.inGameMenuOpen = 0;

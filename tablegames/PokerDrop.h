@@ -79,6 +79,9 @@ struct CPokerDrop {
   int FallAndLand(CCardTable& table);
   void MoveSideways(CCardTable& table);
   void UseReserve(CCardTable& table);
+  // What the menu's entry does (back 0, leave 2, new game 3, scenery 4, rules 5); 0 when the
+  // screen is left.
+  int ActOnMenu(CCardTable& table, int result);
   // Back to the deal: the hands emptied, the pause and the game over cleared.
   void Clear(CCardTable& table);
 
