@@ -240,63 +240,54 @@ void CPokerDrop::EndWrap(CCardTable& table) {
 void CPokerDrop::MoveSideways(CCardTable& table) {
   if (table.pokerPaused) return;
   const float step = Px(kPokerSideSpeed) / CardFrameRate();
-  const float first = columns[0].x, last = columns[kPokerColumns - 1].x;
-  const float wrap = static_cast<float>(wrapDistance_);
   if (KeyDown(kKeyRight)) {
-    falling.x += step;
-    if (wrapRight && falling.x >= first) EndWrap(table);
-    if (falling.x > last) {
-      falling.x -= wrap;
-      wrapRight = 1;
-      wrapLeft = 0;
-      RequestPokerSound(table, kSoundOutsideWell, kRequestStart);
-    }
-    for (int c = 0; c < kPokerColumns; ++c) {
-      if (columns[c].count == 0 || !falling.Overlaps(columns[c])) continue;
-      if (wrapRight) {
-        falling.x = last;
-        EndWrap(table);
-      } else {
-        // Pushed back to the column it came from; column 0 has none to its left and keeps it.
-        falling.x = columns[c > 0 ? c - 1 : 0].x;
-      }
-    }
-    for (int c = 0; c < kPokerColumns; ++c) {
-      if (columns[c].x >= falling.x) {
-        pokerColumn = c;
-        break;
-      }
-    }
-    if (wrapRight) pokerColumn = 0;
+    Steer(table, 1, step);
   } else if (KeyDown(kKeyLeft)) {
-    falling.x -= step;
-    if (wrapLeft && falling.x <= last) EndWrap(table);
-    if (falling.x < first) {
-      falling.x += wrap;
-      wrapLeft = 1;
-      wrapRight = 0;
-      RequestPokerSound(table, kSoundOutsideWell, kRequestStart);
-    }
-    for (int c = 0; c < kPokerColumns; ++c) {
-      if (columns[c].count == 0 || !falling.Overlaps(columns[c])) continue;
-      if (wrapLeft) {
-        falling.x = first;
-        EndWrap(table);
-      } else {
-        falling.x = columns[c < kPokerColumns - 1 ? c + 1 : kPokerColumns - 1].x;
-      }
-    }
-    for (int c = kPokerColumns - 1; c >= 0; --c) {
-      if (columns[c].x <= falling.x) {
-        pokerColumn = c;
-        break;
-      }
-    }
-    if (wrapLeft) pokerColumn = kPokerColumns - 1;
+    Steer(table, -1, step);
   } else {
+    const float first = columns[0].x, last = columns[kPokerColumns - 1].x;
     falling.x = Approach(falling.x, columns[pokerColumn].x, step);
     if ((wrapLeft && falling.x <= last) || (wrapRight && falling.x >= first)) EndWrap(table);
   }
+}
+
+// One frame's move right (direction 1) or left (-1). Past the last column the card is taken a
+// grid's width back and wraps in at the other side until it stands at the first column there; a
+// non-empty column it runs into puts it back: while wrapping to the column it came from across the
+// edge, otherwise to the column before (the edge column has none and keeps it). It belongs to the
+// first column at or beyond its x on its way.
+void CPokerDrop::Steer(CCardTable& table, int direction, float step) {
+  const int entering = direction > 0 ? 0 : kPokerColumns - 1;
+  const int leaving = kPokerColumns - 1 - entering;
+  const float entry = columns[entering].x, exit = columns[leaving].x;
+  int32_t& wrapping = direction > 0 ? wrapRight : wrapLeft;
+  int32_t& other = direction > 0 ? wrapLeft : wrapRight;
+  auto past = [direction](float a, float b) { return direction > 0 ? a > b : a < b; };
+  falling.x += static_cast<float>(direction) * step;
+  if (wrapping && !past(entry, falling.x)) EndWrap(table);
+  if (past(falling.x, exit)) {
+    falling.x -= static_cast<float>(direction * wrapDistance_);
+    wrapping = 1;
+    other = 0;
+    RequestPokerSound(table, kSoundOutsideWell, kRequestStart);
+  }
+  for (int c = 0; c < kPokerColumns; ++c) {
+    if (columns[c].count == 0 || !falling.Overlaps(columns[c])) continue;
+    if (wrapping) {
+      falling.x = exit;
+      EndWrap(table);
+    } else {
+      falling.x = columns[std::clamp(c - direction, 0, kPokerColumns - 1)].x;
+    }
+  }
+  for (int i = 0; i < kPokerColumns; ++i) {
+    const int c = direction > 0 ? i : kPokerColumns - 1 - i;
+    if (!past(falling.x, columns[c].x)) {
+      pokerColumn = c;
+      break;
+    }
+  }
+  if (wrapping) pokerColumn = entering;
 }
 
 void CPokerDrop::UseReserve(CCardTable& table) {

@@ -99,6 +99,7 @@ struct CPokerDrop {
   int32_t downLatch, upLatch, pauseLatch, sideLatch;
 
  private:
+  void Steer(CCardTable& table, int direction, float step);
   void EndWrap(CCardTable& table);
   void PlayFrame(CCardTable& table);
   void DrawLabels(CCardTable& table);

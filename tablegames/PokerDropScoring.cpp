@@ -8,6 +8,7 @@
 #include "Display.h"
 #include "GameFlow.h"
 #include "GameSettings.h"
+#include "Log.h"
 #include "PokerDrop.h"
 #include "SpriteDrawing.h"
 
@@ -138,6 +139,7 @@ int CCardTable::ScorePokerGrid(CCardHand* columns) {
       if (rank < 1 || rank > kScoredRanks) continue;
       ++pokerCounters[rank - 1];
       counted = 1;
+      WriteLog("poker drop: a line scores as hand %d", rank);
       for (int i = 0; i < kHandCards; ++i)
         if (marks[i]) columns[lines[l].column[i]].madeHands[lines[l].place[i]] = kRemoved;
     }

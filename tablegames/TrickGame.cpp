@@ -332,8 +332,11 @@ int CTrickGame::HoveredCard() const {
   return hovered;
 }
 
+// The card games' control record is polled each frame the table stands; the game reads nothing
+// of it.
+void CTrickGame::Steer(CCardTable&) { g_tableControls.Poll(); }
+
 void CTrickGame::Play(CCardTable& table) {
-  g_tableControls.Poll();
   if (gameOver) {
     table.screenTimer += 1.0f / CardFrameRate();
     if (table.screenTimer >= kGameOverDelay) {

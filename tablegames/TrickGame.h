@@ -45,6 +45,7 @@ class CTrickGame : public CClassicCardGame {
   // State 1: the set-up, then the selection frame by frame, then the sorting.
   void Deal(CCardTable& table) override;
   void Play(CCardTable& table) override;
+  void Steer(CCardTable& table) override;
   void DrawTableTexts(CCardTable& table) override;
 
   // The game's steps, for the frame and the tests.

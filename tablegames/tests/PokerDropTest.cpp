@@ -387,6 +387,33 @@ TEST_F(PokerDropTest, ScriptedPlayKeepsItsTimeAtEveryFrameRate) {
   }
 }
 
+// Steered left past the first column the card ends in the last; steered into a column that stands
+// as high as the card, it is put back beside it.
+TEST_F(PokerDropTest, SteeringWrapsLeftAndStopsAtAFilledColumn) {
+  CPokerDrop& game = drop();
+  game.NextCard(table());
+  game.falling.y = 200;
+  table().pokerPaused = 0;
+  auto hold = [&](int key, float seconds) {
+    g_keyState[key] = 0x80;
+    for (int i = 0; i < seconds * 60; ++i) game.MoveSideways(table());
+    g_keyState[key] = 0;
+  };
+  hold(kLeft, 0.25f);
+  EXPECT_EQ(game.wrapLeft, 1);
+  EXPECT_EQ(game.pokerColumn, 4);
+  for (int i = 0; i < 30; ++i) game.MoveSideways(table());
+  EXPECT_EQ(game.falling.x, game.columns[4].x);
+  EXPECT_EQ(game.wrapLeft, 0);
+
+  // Column 2 stands five cards high, up to the card: steering left from column 4 stops at 3.
+  Fill(2, {Id(2, 0), Id(3, 0), Id(4, 0), Id(5, 0), Id(6, 0)});
+  game.falling.y = game.columns[2].y + 10;
+  hold(kLeft, 0.5f);
+  EXPECT_EQ(game.falling.x, game.columns[3].x);
+  EXPECT_EQ(game.pokerColumn, 3);
+}
+
 TEST_F(PokerDropTest, F2LeavesAndAWrapsLoopStopsWithIt) {
   drop().NextCard(table());
   drop().wrapRight = 1;
