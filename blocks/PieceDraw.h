@@ -49,8 +49,8 @@ constexpr int kShapeCell = 9;
 constexpr int kShapeBlended = 10;
 constexpr int kShapeLarge = 11;
 // Type 11's drawn size in design pixels (times g_uiScale).
-constexpr int kShapeLargeWidth = 40;
-constexpr int kShapeLargeHeight = 40;
+constexpr int kShapeLargeWidth = 50;
+constexpr int kShapeLargeHeight = 80;
 
 // The badge sprites of the seats in one table that their owner fills. A human seat shows the
 // sprite its player record's badge points at; a computer seat shows the sprite 4 - recordIndex

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-// The help box's topic, g_helpTopic, is the game flow's (GameFlow.h).
+// The help box's topic (g_helpTopic) and the pointer's mode (g_pointerMode) are the game flow's
+// (GameFlow.h).
 // The target of screen code 26, a front-end transition: 0..4 from the main menu's sub-menu, 5
 // from the custom table's edit entry.
 extern int32_t g_menuSubChoice;
@@ -16,8 +17,5 @@ extern int32_t g_menuSubChoice;
 extern int32_t g_frontEndRequest;
 // 1: the front-end pages reload the graphics before they leave to a game or back from the options.
 extern int32_t g_reloadBeforeStart;
-// 0 once a falling-block game is started from the front end; Rovir Orav sets 1 while its menus are
-// up. Only the game flow reads it.
-extern int32_t g_pointerMode;
 // The difficulty of the time-trial game about to start, 0..3.
 extern int32_t g_difficulty;

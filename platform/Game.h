@@ -294,6 +294,9 @@ class CGame {
 
   // The score panel's breakdown and rising label.
   int32_t scoreBreakdown = 1;
+  // What the game flow draws behind the falling-card poker game's grid: 1 the scenery, 0 the card
+  // table's felt. That game's menu steps it 0 -> 1 -> 0.
+  int32_t sceneStyle = 1;
   int32_t popOffset = 0, popRise = 0, popGrow = 0;
   int32_t MainScoreSet = 1;       // the main set shown, ranked into and saved: 1, anything else set 0
   int32_t savedMainScoreSet = 1;  // the set when the tables were opened; the table's back restores it

@@ -5,6 +5,7 @@
 #include "Display.h"
 #include "HelpBox.h"
 #include "HostClock.h"
+#include "Input.h"
 #include "Log.h"
 #include "ScreenRequests.h"
 #include "Timing.h"
@@ -21,6 +22,8 @@ int32_t g_uiClickFlag = 0;
 int32_t g_editorRequest = 0;
 int32_t g_clickFlag = 0;
 int32_t g_quitRequested = 0;
+int32_t g_escapeLatch = 0;
+int32_t g_pointerMode = 1;
 
 namespace {
 
@@ -38,6 +41,8 @@ constexpr int64_t kFirstFrameTicks = 16667;  // the first frame counts as one si
 // While the display is suspended (a minimised or hidden window) nothing is shown, so the game needs
 // only a few frames a second; still under the clamp, so its time keeps pace with real time.
 constexpr int64_t kSuspendedFrameTicks = 50000;
+
+constexpr int kEscapeKey = 0x01;
 
 // Screens whose game must be cleared before they run again, and those freshly loaded.
 constexpr int kMaxCodes = 256;
@@ -180,10 +185,25 @@ void DispatchScreen() {
     g_services.screenRequest(request.code, request.variant);
 }
 
+void UpdateEscapeLatch() {
+  if (!g_keyState[kEscapeKey])
+    g_escapeLatch = 0;
+  else if (g_keyWentDown[kEscapeKey])
+    g_escapeLatch = 1;
+}
+
 void RunFrame() {
   MeasureFrameRate();
   if (g_services.readDevices) g_services.readDevices();
+  UpdateEscapeLatch();
   if (g_services.spaceAsClick) g_services.spaceAsClick();
+  // The pointer's mode belongs to the screen that wrote it: a screen played with the keys hides the
+  // pointer only while it runs, so every other screen, the menus over a match among them, shows it.
+  static int s_pointerModeScreen = -1;
+  if (*g_screenMode != s_pointerModeScreen) {
+    s_pointerModeScreen = *g_screenMode;
+    g_pointerMode = 1;
+  }
   DispatchScreen();
   if (g_services.overlay) g_services.overlay();
   if (g_services.updatePointer) g_services.updatePointer();

@@ -24,6 +24,12 @@ extern int32_t g_uiClickFlag;   // 1: a screen took a click on its board (only t
 extern int32_t g_editorRequest; // set by the backdrop editor's slot panel
 extern int32_t g_clickFlag;     // a new button press reported by the pointer, for the loop only
 extern int32_t g_quitRequested; // the loop ends after the current frame
+// 1 from the frame an Escape press begins until the key is let go or a card screen takes the press
+// (writing 0): a held Escape opens a card screen's menu once.
+extern int32_t g_escapeLatch;
+// The pointer's mode, which the falling-card poker game writes: 0 while it is played with the keys
+// (the pointer is hidden and the arrow keys do not move it), 1 otherwise.
+extern int32_t g_pointerMode;
 
 // The screen code lives in the main playfield; until the start-up points this at it, the game
 // flow keeps its own word (1).
@@ -84,6 +90,8 @@ void MeasureFrameRate();
 void ResetFrameClock();
 void RunFrame();
 void DispatchScreen();
+// The frame's Escape latch from the keys just read (g_escapeLatch).
+void UpdateEscapeLatch();
 // Marks a card screen as freshly loaded: its next call gets the argument 1.
 void MarkScreenFreshlyLoaded(int code);
 void RequestQuit();

@@ -24,7 +24,7 @@ struct ColumnMode {
 };
 
 constexpr ColumnEntry kTableMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 18, 4, 0}, {5, 20, 5, 0}, {6, 9, 0, 0}};
-constexpr ColumnEntry kPokerMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 6, 4, 0}, {5, 20, 5, 0}, {6, 9, 0, 0}};
+constexpr ColumnEntry kPokerMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 18, 4, 0}, {5, 20, 5, 0}, {6, 9, 0, 0}};
 constexpr ColumnEntry kGameMenu[] = {{0, 10, 2, 0}, {3, 6, 3, 0},  {4, 11, 4, 0}, {5, 12, 5, 2}, {6, 13, 6, 0},
                                      {7, 14, 7, 1}, {8, 15, 8, 0}, {9, 8, 9, 0},  {10, 9, 0, 0}};
 constexpr ColumnEntry kCardMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 19, 4, 0},

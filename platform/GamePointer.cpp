@@ -212,7 +212,10 @@ void CGame::UpdatePointer() {
 
   int zoom = lensZoom;
   if (ResizeLens(&zoom)) RestartSpriteInstance(&g_pointerView, 0);
-  if (*g_screenMode != kMatchScreen) MovePointerByArrows();
+  // A screen played with the keys (g_pointerMode 0) keeps its arrows for itself and shows no
+  // pointer.
+  const int pointerShown = g_pointerMode != 0;
+  if (*g_screenMode != kMatchScreen && pointerShown) MovePointerByArrows();
   // Whatever moved it, the hot spot stays on the screen.
   g_pointerX = std::clamp(g_pointerX, 0, std::max(g_displayWidth - 1, 0));
   g_pointerY = std::clamp(g_pointerY, 0, std::max(g_displayHeight - 1, 0));
@@ -238,8 +241,9 @@ void CGame::UpdatePointer() {
   g_pointerSpotY = g_hotSpotY - kPointerBoxInset;
   SetSpritePosition(&pointerSprite, g_pointerSpotX, g_pointerSpotY);
   AdvanceSpriteAnimation(&pointerSprite, 0);
-  DrawSpriteClipped(&pointerSprite, g_backBuffer, g_drawRect.left, g_drawRect.top, g_drawRect.right,
-                    g_drawRect.bottom, 0, 0);
+  if (pointerShown)
+    DrawSpriteClipped(&pointerSprite, g_backBuffer, g_drawRect.left, g_drawRect.top, g_drawRect.right,
+                      g_drawRect.bottom, 0, 0);
   SetSpritePosition(&g_pointer, g_pointerSpotX, g_pointerSpotY);
   g_pointer.width = kPointerBoxSize;
   g_pointer.height = kPointerBoxSize;
@@ -261,6 +265,7 @@ void CGame::UpdatePointer() {
   const int left = static_cast<int>(glassX), top = static_cast<int>(glassY);
   const int right = static_cast<int>(glassX + inner), bottom = static_cast<int>(glassY + inner);
 
+  if (!pointerShown) return;
   if (lensSurface && g_backBuffer) {
     const int side = std::clamp(lensZoom + kLensZoomBase, 1, kLensSurfaceSize);
     const int shown = side - kLensZoomBase;

@@ -9,7 +9,7 @@ const char* const kCaptions[kMenuCaptionCount] = {
     "No",               // 3: their second button
     "Game menu",        // 4: mode 2: 2; the options panel's first entry
     "Card games",       // 5: mode 2: 3
-    "Statistics",       // 6: mode 2: 4, mode 4: 3, mode 6: 4
+    "Statistics",       // 6: mode 2: 4, mode 4: 3
     "End this game",    // 7: mode 2: 8 while a top-out does not end the game
     "Quit",             // 8: mode 2: 8 otherwise, mode 4: 9, mode 5: 6; the options panel's second entry
     "Back to game",     // 9: the entry that gives 0 in modes 2 to 6; the options panel's third entry
@@ -21,7 +21,7 @@ const char* const kCaptions[kMenuCaptionCount] = {
     "Main menu",        // 15: mode 4: 8
     "Leave the table",  // 16: modes 3, 5, 6: 2
     "Deal again",       // 17: modes 3, 5, 6: 3
-    "Background",       // 18: mode 3: 4
+    "Background",       // 18: modes 3, 6: 4
     "Another game",     // 19: mode 5: 4
     "Rules",            // 20: modes 3, 5, 6: 5
 };

@@ -39,6 +39,8 @@ int DrawTextOnSurface(const char* text, int x, int y, uint32_t colour, HostSurfa
   return 1;
 }
 
+int SurfaceTextWidth(const char* text) { return text ? HostTextWidth(text, kSurfaceTextSize, kHostFontRegular) : 0; }
+
 int DrawTextPaletteColour(const char* text, int x, int y, int paletteIndex, HostSurface* surface) {
   if (paletteIndex < 0 || paletteIndex > 255) return 0;
   const uint8_t* entry = g_paletteEntries + paletteIndex * 4;

@@ -16,6 +16,8 @@ constexpr int kSurfaceTextSize = 14;
 int LoadPaletteText(const char* fileName, uint8_t palette[1024]);
 // Draws the text at x, y; 0 while the surface is locked, else 1.
 int DrawTextOnSurface(const char* text, int x, int y, uint32_t colour, HostSurface* surface);
+// The width of the text DrawTextOnSurface draws; 0 for an empty or null text.
+int SurfaceTextWidth(const char* text);
 // The same in the colour of a palette entry of g_paletteEntries (index 0..255).
 int DrawTextPaletteColour(const char* text, int x, int y, int paletteIndex, HostSurface* surface);
 

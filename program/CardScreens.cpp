@@ -5,10 +5,17 @@
 #include "CardTable.h"
 #include "Display.h"
 #include "FourPileGame.h"
+#include "Blackjack.h"
+#include "CardScreenFrame.h"
+#include "CardTable.h"
+#include "Display.h"
+#include "FrameStep.h"
 #include "Game.h"
 #include "Golf.h"
 #include "Klondike.h"
 #include "Pyramid.h"
+#include "PokerDrop.h"
+#include "TrickGame.h"
 #include "Pixels.h"
 #include "Program.h"
 
@@ -39,9 +46,29 @@ int BlackHoleScreenFrame(int reset) { return RunOnTable(&CCardTable::RunBlackHol
 int GolfScreenFrame(int reset) { return RunOnTable(&CCardTable::RunGolf, reset); }
 int FourPileScreenFrame(int reset) { return RunOnTable(&CCardTable::RunFourPileGame, reset); }
 
-void OpenKlondike() { LayOutFrameFor(kKlondikeScreen); }
 void OpenCalculation() { LayOutFrameFor(kCalculationScreen); }
 void OpenPyramid() { LayOutFrameFor(kPyramidScreen); }
 void OpenBlackHole() { LayOutFrameFor(kBlackHoleScreen); }
 void OpenGolf() { LayOutFrameFor(kGolfScreen); }
 void OpenFourPileGame() { LayOutFrameFor(kFourPileScreen); }
+int BlackjackScreenFrame(int reset) { return RunOnTable(&CCardTable::RunBlackjack, reset); }
+int TrickGameScreenFrame(int reset) { return RunOnTable(&CCardTable::RunTrickGame, reset); }
+
+// The falling-card poker game draws no table of its own: behind its grid the game flow draws the
+// scenery of the falling-block game (scene style 1) or the card table's felt (0).
+int PokerDropScreenFrame(int reset) {
+  CCardTable* table = MainCardTable();
+  if (!table) return 0;
+  if (!reset) {
+    const CGame* game = MainGame();
+    if (!game || game->sceneStyle == 1)
+      RunFrameStep();
+    else
+      table->DrawTableBackground();
+  }
+  return table->RunPokerDrop(reset);
+}
+
+void OpenKlondike() { LayOutFrameFor(kKlondikeScreen); }
+void OpenBlackjack() { LayOutFrameFor(kBlackjackScreen); }
+void OpenTrickGame() { LayOutFrameFor(kTrickGameScreen); }

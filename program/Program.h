@@ -229,9 +229,6 @@ int PyramidScreenFrame(int reset);
 int BlackHoleScreenFrame(int reset);
 int GolfScreenFrame(int reset);
 int FourPileScreenFrame(int reset);
-// The card-game chooser's steps before it opens each card game: the dialog frame laid out in the
-// style it gives the game.
-void OpenKlondike();
 
 // The backdrop editor's screen (BackdropEditorScreen.cpp): screen code 12, the editor over the
 // running backdrop and the well. Its opener takes the settings page's steps (OpenBackdropEditor);
@@ -256,3 +253,12 @@ void OpenPyramid();
 void OpenBlackHole();
 void OpenGolf();
 void OpenFourPileGame();
+int BlackjackScreenFrame(int reset);
+int TrickGameScreenFrame(int reset);
+// The falling-card poker game, over the scenery the game flow draws behind it (CGame's scene style).
+int PokerDropScreenFrame(int reset);
+// The card-game chooser's steps before it opens each classic card game: the dialog frame laid out
+// in the style it gives the game. The poker game has no frame and no step.
+void OpenKlondike();
+void OpenBlackjack();
+void OpenTrickGame();

@@ -53,6 +53,9 @@ const ScreenOpener kOpeners[] = {
     {21, OpenCalculation},
     {22, OpenBlackHole},
     {23, OpenPyramid},
+    {15, OpenTrickGame},              // the trick-taking game, likewise
+    {19, OpenBlackjack},              // blackjack, likewise
+    {24, nullptr},                    // the falling-card poker game, which has no frame to lay out
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
     {kHelpScreen, OpenHelpScreen},  // the general help, as the main menu's help item opens it
     {kBackdropEditorScreen, OpenBackdropEditorScreen},  // the backdrop editor, as the settings page opens it

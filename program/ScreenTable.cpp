@@ -29,15 +29,15 @@ const ScreenEntry kScreens[] = {
     {kBackdropEditorScreen, kScreenPage, BackdropEditorFrame, kBackdropEditorScreen},  // the backdrop editor
     {13, kScreenPage, ScreenNotBuilt, 13},      // the time trial chosen (request 66): no time trials yet
     // The card screens, by the card-game chooser's categories.
-    {15, kScreenCard, ScreenNotBuilt, 2},
+    {15, kScreenCard, TrickGameScreenFrame, kMainMenuScreen},    // the trick-taking game
     {16, kScreenCard, FourPileScreenFrame, kMainMenuScreen},     // the four-pile game
     {17, kScreenCard, GolfScreenFrame, kMainMenuScreen},         // Golf
-    {19, kScreenCard, ScreenNotBuilt, 2},
+    {19, kScreenCard, BlackjackScreenFrame, kMainMenuScreen},    // blackjack
     {20, kScreenCard, KlondikeScreenFrame, kMainMenuScreen},     // Klondike
     {21, kScreenCard, CalculationScreenFrame, kMainMenuScreen},  // Calculation
     {22, kScreenCard, BlackHoleScreenFrame, kMainMenuScreen},    // Black Hole
     {23, kScreenCard, PyramidScreenFrame, kMainMenuScreen},      // Pyramid
-    {24, kScreenCard, ScreenNotBuilt, 2},
+    {24, kScreenCard, PokerDropScreenFrame, kMainMenuScreen},    // the falling-card poker game
     {124, kScreenCardTable, ScreenNotBuilt, 2}, {125, kScreenCardTable, ScreenNotBuilt, 2},
     // The profile's game: the popup's start and "Surprise me" ask for it with request 67.
     {18, kScreenPage, MatchScreenFrame, 1},

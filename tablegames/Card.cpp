@@ -38,14 +38,17 @@ int CCard::Draw(CCard* cards) {
 int FullCardWidth() { return std::max(1, static_cast<int>(kCardDesignWidth * g_uiScale)); }
 int FullCardHeight() { return std::max(1, static_cast<int>(kCardDesignHeight * g_uiScale)); }
 
+int SmallCardWidth() { return std::max(1, static_cast<int>(kShapeLargeWidth * g_uiScale)); }
+int SmallCardHeight() { return std::max(1, static_cast<int>(kShapeLargeHeight * g_uiScale)); }
+
 int CardWidth() {
   if (g_fullSizeCards) return FullCardWidth();
-  return std::max(1, static_cast<int>(kShapeLargeWidth * g_uiScale) + g_smallCardMargin);
+  return std::max(1, SmallCardWidth() + g_smallCardMargin);
 }
 
 int CardHeight() {
   if (g_fullSizeCards) return FullCardHeight();
-  return std::max(1, static_cast<int>(kShapeLargeHeight * g_uiScale));
+  return SmallCardHeight();
 }
 
 float CardFrameRate() {

@@ -49,6 +49,9 @@ extern int32_t g_smallCardMargin;
 // piece's type-11 size) while small cards are in use. Never below 1.
 int CardWidth();
 int CardHeight();
+// The small card as it is drawn (the piece's type-11 size), without the margin.
+int SmallCardWidth();
+int SmallCardHeight();
 // The full-size card, whatever the flag says (hit boxes of the stock and the waste).
 int FullCardWidth();
 int FullCardHeight();

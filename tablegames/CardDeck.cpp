@@ -146,14 +146,29 @@ int CCardTable::DealShoeCardToPile(CCardPile* pile, int faceDown, int rank, int 
   if (dealtRank >= 0 && dealtRank < kRankSlots) ++rankTally[dealtRank];
   if (faceDown == 1) shoeFaceUp[nextCard] = 0;
   ++nextCard;
-  if (chosen < 0) {
-    // The shares of the ranks still in the shoe; once it is empty none is left to share.
-    const int left = shoeSize - nextCard;
-    for (int r = 0; r < kRankSlots; ++r) {
-      rankShare[r] = left > 0 ? static_cast<float>(4 * shoeDecks - rankTally[r]) / static_cast<float>(left) *
-                                    kShareFactor
-                              : 0.0f;
-    }
-  }
+  if (chosen < 0) RecountShares();
   return 1;
+}
+
+int CCardTable::DealShoeCardToHand(CCardHand* hand, int faceDown) {
+  if (!hand || nextCard < 0 || nextCard >= shoeSize || shoeSize > kShoeCapacity) return 0;
+  const int id = shoeOrder[nextCard];
+  const int before = hand->count;
+  if (!hand->Append(id, nextCard)) return 0;
+  if (ValidCardId(id)) PlaceOnGrid(cards[id], hand->x, hand->y, before);
+  const int dealtRank = CardRankOfId(id);
+  if (dealtRank >= 0 && dealtRank < kRankSlots) ++rankTally[dealtRank];
+  if (faceDown == 1) shoeFaceUp[nextCard] = 0;
+  ++nextCard;
+  RecountShares();
+  return 1;
+}
+
+// The shares of the ranks still in the shoe; once it is empty none is left to share.
+void CCardTable::RecountShares() {
+  const int left = shoeSize - nextCard;
+  for (int r = 0; r < kRankSlots; ++r) {
+    rankShare[r] =
+        left > 0 ? static_cast<float>(4 * shoeDecks - rankTally[r]) / static_cast<float>(left) * kShareFactor : 0.0f;
+  }
 }

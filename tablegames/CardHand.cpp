@@ -60,6 +60,8 @@ CCardHand::CCardHand()
       count(0),
       fall{},
       madeHands{},
+      flashLevels{},
+      flashDirections{},
       layoutKind(kHandFanned),
       animating(0),
       stack(),

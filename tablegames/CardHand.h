@@ -79,6 +79,10 @@ struct CCardHand {
   int32_t count;
   float fall[kHandCapacity];          // each card's vertical place while the hand animates
   int32_t madeHands[kMadeHandFlags];  // the falling-card poker screen's
+  // That screen's flash of a marked card, by the card's place: its frame's level and the way it
+  // is going (+1 or -1).
+  float flashLevels[kMadeHandFlags];
+  int32_t flashDirections[kMadeHandFlags];
   int32_t layoutKind;                 // CardHandLayout
   int32_t animating;
   CStackSprite stack;

@@ -240,6 +240,7 @@ int RunClassicCardScreen(CCardTable& table, CClassicCardGame& game, int reset) {
     if (game.state == 1) game.Deal(table);
     if (game.state != 1) game.Play(table);
   }
+  if (lineDone && !menuOpen) game.Steer(table);
 
   // The keys.
   int keys = 0, escape = 0;
@@ -249,7 +250,7 @@ int RunClassicCardScreen(CCardTable& table, CClassicCardGame& game, int reset) {
       break;
     case kKeysMenuClosed:
       keys = lineDone && !menuOpen;
-      escape = keys && game.rulesDismissed;
+      escape = keys && game.rulesDismissed && g_escapeLatch;
       break;
     case kKeysAlways:
       keys = escape = 1;
@@ -269,6 +270,7 @@ int RunClassicCardScreen(CCardTable& table, CClassicCardGame& game, int reset) {
     return 0;
   }
   if (escape && owner && g_keyState[kKeyEscape]) {
+    if (row.keys == kKeysMenuClosed) g_escapeLatch = 0;
     owner->inGameMenuOpen = 1;
     owner->SetMenuLayout(kMenuLayoutCardMenu);
   }

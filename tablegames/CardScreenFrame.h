@@ -16,7 +16,8 @@
 //      pieces inside the frame, the caption, the game's table texts, and the dialog frame as the
 //      row says (every frame before or after the caption, or with the table after line 4 moved);
 //   3. play (the deal in state 1, then the game's frame) while that line is done, the menu is
-//      closed and the rules are dismissed;
+//      closed and the rules are dismissed; then the game's steering (Steer) while that line is done
+//      and the menu is closed, whether or not the rules show;
 //   4. F2 leaves, F1 leaves and asks for the help box, Escape opens the menu, each as the row's
 //      key gate allows;
 //   5. the menu's result: back, leave, new game, background, rules;
@@ -38,7 +39,8 @@ enum CardFrameDrawing {
 // When F1, F2 and Escape are taken.
 enum CardKeyGate {
   kKeysInPlay,          // only while play runs
-  kKeysMenuClosed,      // while the awaited line is done and the menu is closed
+  kKeysMenuClosed,      // while the awaited line is done and the menu is closed; Escape also
+                        // needs the rules dismissed and takes the game flow's g_escapeLatch
   kKeysAlways,          // every frame
   kKeysAlwaysEscapeAfterRules,  // every frame; Escape only once the rules are dismissed
 };
@@ -93,6 +95,10 @@ class CClassicCardGame {
   virtual void Play(CCardTable& table) = 0;
   // The game's labels and counters, drawn with the table.
   virtual void DrawTableTexts(CCardTable&) {}
+  // The part of the game that goes on while the rules panel shows (blackjack bets and plays on,
+  // without its cards drawn): each frame the awaited line is done and the menu is closed, after
+  // Play. Nothing by default.
+  virtual void Steer(CCardTable&) {}
 
   // A press that acts: the left button is down and the release latch set; the latch is taken.
   int TakePress();

@@ -9,8 +9,9 @@
 // screen routines once a frame. The members' homes: construction and the backgrounds in
 // CardTable.cpp; the pictures in CardGraphics.cpp; the deck, the shoe and the deals in CardDeck.cpp;
 // the flights in CardFlights.cpp; the classic screens in their own files (Klondike.cpp,
-// Calculation.cpp, Pyramid.cpp, BlackHole.cpp, Golf.cpp, FourPileGame.cpp), on the shared frame of
-// CardScreenFrame.h.
+// Calculation.cpp, Pyramid.cpp, BlackHole.cpp, Golf.cpp, FourPileGame.cpp, Blackjack.cpp,
+// TrickGame.cpp), on the shared frame of CardScreenFrame.h; the falling-card poker game in
+// PokerDrop.cpp, its scoring in PokerDropScoring.cpp.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "CardIds.h"
 #include "CardPile.h"
 #include "DominoBoard.h"
+#include "GamePanels.h"
 #include "LineLayout.h"
 #include "Sprite.h"
 #include "StackSprite.h"
@@ -109,6 +111,13 @@ class CCardTable {
   // card's rank; after a card that was not chosen the shares of the ranks left are computed again
   // (0 once the shoe is empty). 0 when the shoe is empty or the pile full, else 1.
   int DealShoeCardToPile(CCardPile* pile, int faceDown, int rank, int suit);
+  // Blackjack's deal: the shoe card at the next place to the end of the hand, with its shoe
+  // position, counted and the shares computed again as DealShoeCardToPile does; face down when
+  // asked. 0 when the shoe is empty or the hand full (nothing changed), else 1.
+  int DealShoeCardToHand(CCardHand* hand, int faceDown);
+  // Blackjack's panel of the shoe (Blackjack.cpp): nothing while flag is non-zero; with 0 the cards
+  // of each rank left in the shoe and their shares, drawn over the table.
+  void DrawShoeStatistics(int flag);
 
   // The flights (CardFlights.cpp): cards first..count - 1 of the source leave it in the first free
   // flight hand, which glides from the source's drawn position to the target and lands them at its
@@ -198,6 +207,28 @@ class CCardTable {
   int AnimateInitialDeal();
   int AnimateGatherToPile(int target, int rank, int mode);
 
+  // The trick game's hand helpers (TrickGameHands.cpp), which the falling-card poker game shares.
+  // Orders ids[first .. first + count - 1] so that their ranks (key 0) or suits (key 1) descend,
+  // read from `cardArray`; any other key leaves them. Returns count.
+  int SortHandRange(const CCard* cardArray, int first, int count, int32_t* ids, int key);
+  // Moves entry i of the n entries to the end, those after it one place down; the caller lowers its
+  // count. RemoveFloatEntry does the same to floats, truncating the value it moves to the end.
+  // Nothing for an i outside 0..n - 1.
+  void RemoveHandEntry(int32_t* ids, int n, int i);
+  void RemoveFloatEntry(float* values, int n, int i);
+  // Card k of the hand at grid row `row`, column k + 2, moved right by 10 design units for each
+  // card before it: the cards lie 30 design units apart from x 40.
+  void LayOutHandRow(const int32_t* ids, int count, int row);
+  // The index of the card the computer plays, or -1: eligible are the cards of `suit` (any for -1)
+  // not of `excludedSuit` (none for -1); mode 1 the highest, mode 0 the lowest above `rankToBeat`,
+  // the first found on a tie. Any other mode finds none.
+  int ChooseTrickCard(const int32_t* ids, int count, int suit, int mode, int rankToBeat, int excludedSuit);
+
+  // The falling-card poker game's scoring (PokerDropScoring.cpp): one step of pokerPhase on the five
+  // column hands. 0 nothing found (scoring ends), 1 stay in or enter the flash-and-remove phase, 2
+  // scan again.
+  int ScorePokerGrid(CCardHand* columns);
+
   // The classic card screens: one frame each, or with reset != 0 only their state cleared.
   int RunKlondike(int reset);
   // The dominoes screen (DominoScreen.h): one frame; 1 stay, 0 leave, -1 leave for the help box.
@@ -211,6 +242,10 @@ class CCardTable {
   // sum above 14 less 13): the additions made before the one that gives `target`, or 30 when the
   // walk reaches the king (13) first, starts on it or makes 13 additions.
   static int CalcStepsFromTo(int start, int step, int target);
+  int RunBlackjack(int reset);
+  int RunTrickGame(int reset);
+  // The falling-card poker game: the same call shape, but no frame of its own (PokerDrop.h).
+  int RunPokerDrop(int reset);
 
   CDominoBoard dominoBoard;
   // The table words.
@@ -246,6 +281,11 @@ class CCardTable {
   int32_t backgroundStyle;  // TableBackgroundStyle
   float screenTimer;
   Sprite secondBackground;  // 800 x 600
+  // The falling-card poker game's words: its scoring phase (0 none, 1 scan the grid, 2 flash and
+  // remove), its pause, and its nine hand counters.
+  int32_t pokerPhase;
+  int32_t pokerPaused;
+  int32_t pokerCounters[kScoreCounters];
   int32_t nextCard;         // the next deck or shoe place to deal
   CStackSprite deckStack;
   // The custom tables' words: the redeals made since the layout was set up, and the divisors of the
@@ -271,4 +311,5 @@ class CCardTable {
   void DrawLivePiles();
   void TurnStockToNewRank(int pile);
   void SetCardDisplay(int fullSize);
+  void RecountShares();
 };

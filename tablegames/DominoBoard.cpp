@@ -172,7 +172,7 @@ void CDominoBoard::LayOutHand(int player) {
     const int tile = hands[player][j];
     if (!ValidTile(tile)) continue;
     tiles[tile].x = tiles[tile].targetX = HandPlaceX(j);
-    tiles[tile].y = tiles[tile].targetY = kHandY;
+    tiles[tile].y = tiles[tile].targetY = kDominoHandY;
     tiles[tile].orientation = 1;
   }
 }

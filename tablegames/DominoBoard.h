@@ -36,7 +36,7 @@ enum DominoRoundState { kRoundNew = 0, kRoundPlay = 5, kRoundOver = 6 };
 // The layout (800 x 600 pixels): where the first tile lies, the hand's row, and the edges at
 // which the line turns.
 constexpr int kFirstTileX = 380, kFirstTileY = 290;
-constexpr int kHandX = 10, kHandStep = 63, kHandY = 557;
+constexpr int kDominoHandX = 10, kDominoHandStep = 63, kDominoHandY = 557;
 constexpr int kLineTop = 140, kLineBottom = 400, kLineLeft = 120, kLineRight = 640;
 // A tile lying across is kTileLongSide x kTileShortSide (DominoPictures.h); its drop zones.
 constexpr int kZoneLong = 140, kZoneShort = 100;
@@ -98,7 +98,7 @@ class CDominoBoard {
   void TileSize(int tile, int* width, int* height) const;
   // The place of tile j of a hand's row, and every tile of a player's hand laid there, lying
   // across.
-  static int HandPlaceX(int place) { return kHandX + kHandStep * place; }
+  static int HandPlaceX(int place) { return kDominoHandX + kDominoHandStep * place; }
   void LayOutHand(int player);
 
   // Placing (DominoPlacement.cpp). Plays tile `handIndex` of the current player's hand (-1: the one

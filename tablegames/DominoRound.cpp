@@ -82,7 +82,7 @@ int CDominoBoard::DrawFromBoneyard() {
   const int place = handSizes[current]++;
   hands[current][place] = tile;
   tiles[tile].x = tiles[tile].targetX = HandPlaceX(place);
-  tiles[tile].y = tiles[tile].targetY = kHandY;
+  tiles[tile].y = tiles[tile].targetY = kDominoHandY;
   tiles[tile].orientation = 1;
   return 1;
 }

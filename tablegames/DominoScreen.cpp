@@ -343,7 +343,7 @@ void CDominoesScreen::ShowRoundOver(CCardTable& table) {
     for (int j = 0; j < board.handSizes[p]; ++j, ++k) {
       DominoTile& tile = board.tiles[board.hands[p][j]];
       tile.x = CDominoBoard::HandPlaceX(k % kRoundOverRowTiles);
-      tile.y = kHandY - kRoundOverRowStep * (k / kRoundOverRowTiles);
+      tile.y = kDominoHandY - kRoundOverRowStep * (k / kRoundOverRowTiles);
       tile.orientation = 1;
       board.DrawTile(board.hands[p][j], 0);
     }

@@ -58,6 +58,8 @@ void GlideBackToSource(CCardHand& held, CCardHand*& source, CCard* cards) {
 
 void SetUpDeckStack(CCardTable& table, int x, int y, int dx, int dy, const int (&words)[3], int capped) {
   CStackSprite& stock = table.deckStack;
+  // The deck stack is the table's, and other screens (blackjack's shoe) show another picture on it.
+  stock.SetImage(0, 0, table.CardBackPicture());
   stock.stackX = x;
   stock.stackY = y;
   for (int i = 0; i < 3; ++i) stock.drawWords[i] = words[i];

@@ -142,8 +142,8 @@ TEST_F(PieceDrawTest, SmallShapesAndThePiecesTakeTheirSizes) {
   struct Case {
     int type, width, height;
   };
-  // c = 4; type 11 is 40 x 40 design pixels on a display at half the design size.
-  const Case cases[] = {{0, 24, 20}, {7, 10, 2}, {8, 2, 2}, {9, 4, 4}, {10, 24, 20}, {11, 20, 20}};
+  // c = 4; type 11 (the small card) is 50 x 80 design pixels on a display at half the design size.
+  const Case cases[] = {{0, 24, 20}, {7, 10, 2}, {8, 2, 2}, {9, 4, 4}, {10, 24, 20}, {11, 25, 40}};
   for (const Case& c : cases) {
     FillPixels(target_, 0);
     Place(c.type, 0, 6, 5).Draw(target_);

@@ -9,6 +9,7 @@
 #include "HelpBox.h"
 #include "HostClock.h"
 #include "HostDisplay.h"
+#include "Input.h"
 #include "SpriteSteppers.h"
 #include "TestFixtures.h"
 
@@ -251,6 +252,31 @@ TEST_F(GameFlowTest, FrameStepsRunInOrderAndAClickReachesTheNextFrame) {
   EXPECT_EQ(g_clickFlag, 0);
   RunFrame();
   EXPECT_EQ(g_latchSeenByScreen, 1);
+}
+
+// The Escape latch: set by the frame the key goes down, kept while it is held until a screen
+// takes it, and given up with the release; a key held on from before never sets it.
+TEST_F(GameFlowTest, TheEscapeLatchLastsFromThePressUntilTakenOrLetGo) {
+  struct Step {
+    int held, wentDown, takenBefore, latch;
+  };
+  const Step steps[] = {
+      {1, 0, 0, 0},  // held on from before the screen: no press
+      {0, 0, 0, 0}, {1, 1, 0, 1}, {1, 0, 0, 1},  // a press, still held
+      {1, 0, 1, 0},  // a screen took it: the held key does not bring it back
+      {0, 0, 0, 0}, {1, 1, 0, 1}, {0, 0, 0, 0},  // a press let go untaken
+  };
+  g_escapeLatch = 0;
+  int n = 0;
+  for (const Step& step : steps) {
+    if (step.takenBefore) g_escapeLatch = 0;
+    g_keyState[0x01] = step.held ? 0x80 : 0;
+    g_keyWentDown[0x01] = static_cast<uint8_t>(step.wentDown);
+    UpdateEscapeLatch();
+    EXPECT_EQ(g_escapeLatch, step.latch) << "step " << n++;
+  }
+  g_keyState[0x01] = 0;
+  g_keyWentDown[0x01] = 0;
 }
 
 TEST_F(GameFlowTest, FrameRateIsFiniteAndBoundedWhateverTheClock) {

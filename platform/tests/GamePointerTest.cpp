@@ -175,6 +175,30 @@ TEST(GamePointer, HoldingAnArrowSpeedsThePointerUpInSteps) {
   EXPECT_GT(g_pointerY, y);
 }
 
+// A screen played with the keys (pointer mode 0) keeps the arrows and shows neither the pointer
+// nor the lens; its hot spot still follows the mouse for the menu it may open.
+TEST(GamePointer, InPointerModeZeroTheArrowsStayWithTheScreenAndNothingIsDrawn) {
+  CGameScene scene(800, 600);
+  ASSERT_TRUE(scene.ok());
+  CGame& game = scene.game();
+  *g_screenMode = 24;
+  g_pointerX = 300;
+  g_pointerY = 200;
+  for (int frame = 0; frame < 3; ++frame) game.UpdatePointer();  // the lens made and drawn once
+  g_pointerMode = 0;
+  HostBlit(g_backBuffer, nullptr, nullptr, nullptr, kBlitFill, 0x1234);
+  g_keyState[205] = kDown;
+  for (int frame = 0; frame < 10; ++frame) game.UpdatePointer();
+  EXPECT_EQ(g_pointerX, 300);
+  for (int y = 0; y < 600; y += 7)
+    for (int x = 0; x < 800; x += 7) ASSERT_EQ(PixelAt(g_backBuffer, x, y), 0x1234) << x << ", " << y;
+  g_pointerMode = 1;
+  for (int frame = 0; frame < 10; ++frame) game.UpdatePointer();
+  EXPECT_GT(g_pointerX, 300);
+  ClearInput();
+  *g_screenMode = 2;
+}
+
 TEST(GamePointer, ThePointerAndItsBoxStayOnTheScreen) {
   const int sizes[][2] = {{640, 480}, {800, 600}, {1024, 768}};
   for (const auto& size : sizes) {

@@ -48,6 +48,13 @@
 #                                                      chooser opens them, at the three display sizes
 #   program_test.sh PROGRAM GAME_FOLDER solitaire-games  each of them played by a script, to its end
 #                                                      where it has one, twice with one seed
+#   program_test.sh PROGRAM GAME_FOLDER blackjack     blackjack opened as the chooser opens it at the
+#                                                      three display sizes; a hand bet, dealt, stood
+#                                                      on and settled
+#   program_test.sh PROGRAM GAME_FOLDER tricks        the trick-taking game: the selection and a
+#                                                      whole game of 13 tricks against the computer
+#   program_test.sh PROGRAM GAME_FOLDER pokerdrop     the falling-card poker game at the three
+#                                                      display sizes, its cards dropped to the end
 set -euo pipefail
 program=$1
 assets=$2
@@ -781,6 +788,85 @@ EOF
     grep -Eq "^calculation: (won|lost)," "$work/calculation-1.log" || fail "Calculation: $(grep calculation: "$work/calculation-1.log")"
     grep -q "^pyramid: 24 cards turned back into the stock$" "$work/pyramid-1.log" || fail "Pyramid: $(grep pyramid: "$work/pyramid-1.log")"
     grep -q "no live surfaces" "$work/blackhole-1.log" || fail "Black Hole: surfaces outlived the display"
+    ;;
+  blackjack|tricks)
+    log="$work/game/varnholt.log"
+    if [ "$mode" = blackjack ]; then
+      screen=19
+      # The rules' OK, a hand dealt with Enter, the statistics panel, Stand clicked.
+      cat > "$work/design.script" <<'EOF2'
+frame 4 mouse at 728 490
+frame 6 mouse button 0 down
+frame 8 mouse button 0 up
+frame 16 key down 28
+frame 18 key up 28
+frame 22 key down 46
+frame 24 key up 46
+frame 26 mouse at 212 530
+frame 30 mouse button 0 down
+frame 32 mouse button 0 up
+EOF2
+      frames=600
+    else
+      screen=15
+      # The rules' OK, Keep pressed for every choice, then a card of the hand clicked, one after
+      # another, until the game is over.
+      {
+        printf 'frame 4 mouse at 728 490\nframe 6 mouse button 0 down\nframe 8 mouse button 0 up\n'
+        printf 'frame 10 mouse at 540 380\n'
+        for f in $(seq 12 4 70); do printf 'frame %d mouse button 0 down\nframe %d mouse button 0 up\n' "$f" $((f + 2)); done
+        f=90
+        for round in $(seq 1 20); do
+          for x in 50 80 110 140 170 200 230 260 290 320 350 380 420; do
+            printf 'frame %d mouse at %d 420\nframe %d mouse button 0 down\nframe %d mouse button 0 up\n' \
+              "$f" "$x" $((f + 1)) $((f + 3))
+            f=$((f + 5))
+          done
+        done
+      } > "$work/design.script"
+      frames=1400
+    fi
+    for entry in "0 0.8 640x480" "1 1.0 800x600" "2 1.28 1024x768"; do
+      set -- $entry
+      scaled_script "$2" < "$work/design.script" > "$work/scaled$1.script"
+      "$program" --headless --frames 40 --seed 3 --display "$1" --screen "$screen" --game-dir "$work/game" \
+        --script "$work/scaled$1.script" --screenshot "$work/shot$1.bmp" || fail "screen $screen at display $1 failed"
+      [ "$(bmp_size "$work/shot$1.bmp")" = "$3" ] || fail "screen $screen at display $1: screenshot size"
+    done
+    rm -f "$log"
+    "$program" --headless --frames "$frames" --seed 3 --screen "$screen" --game-dir "$work/game" \
+      --script "$work/scaled1.script" --screenshot "$work/after.bmp" || fail "the game on screen $screen failed"
+    if [ "$mode" = blackjack ]; then
+      grep -q "^blackjack: a new table, 2 decks in the shoe$" "$log" || fail "no table: $(cat "$log")"
+      grep -q "^blackjack: dealt .*, bet 25$" "$log" || fail "no hand dealt: $(grep blackjack: "$log")"
+      grep -q "^blackjack: settled" "$log" || fail "the hand was not settled: $(grep blackjack: "$log")"
+    else
+      line=$(grep "^trick game: .* wins" "$log" | head -1)
+      [ -n "$line" ] || fail "no game played out: $(grep "trick game:" "$log")"
+      echo "$line" | awk '{ exit !($(NF - 3) + $NF == 13) }' || fail "not 13 tricks: $line"
+    fi
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  pokerdrop)
+    log="$work/game/varnholt.log"
+    # The rules' OK stands in the middle of the screen, in display pixels; then Down pressed for
+    # each card, so the middle column fills and the game ends.
+    for entry in "0 368 404 640x480" "1 448 464 800x600" "2 560 548 1024x768"; do
+      set -- $entry
+      {
+        printf 'frame 4 mouse at %d %d\nframe 6 mouse button 0 down\nframe 8 mouse button 0 up\n' "$2" "$3"
+        for f in $(seq 20 30 1400); do printf 'frame %d key down 208\nframe %d key up 208\n' "$f" $((f + 20)); done
+      } > "$work/drop$1.script"
+      "$program" --headless --frames 90 --seed 3 --display "$1" --screen 24 --game-dir "$work/game" \
+        --script "$work/drop$1.script" --screenshot "$work/drop$1.bmp" || fail "Rovir Orav at display $1 failed"
+      [ "$(bmp_size "$work/drop$1.bmp")" = "$4" ] || fail "Rovir Orav at display $1: screenshot size"
+    done
+    rm -f "$log"
+    "$program" --headless --frames 1500 --seed 3 --screen 24 --game-dir "$work/game" --script "$work/drop1.script" \
+      --screenshot "$work/over.bmp" || fail "the Rovir Orav game failed"
+    grep -q "^poker drop: dealt$" "$log" || fail "Rovir Orav did not deal: $(cat "$log")"
+    grep -q "^poker drop: game over, score [0-9]*$" "$log" || fail "the game did not end: $(grep "poker drop:" "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

@@ -63,10 +63,15 @@ class CardScreenFrameTest : public ::testing::Test {
   }
   // Opens the menu with Escape and runs frames until its entries stand.
   void OpenMenu(CDummyGame& dummy) {
-    g_keyState[0x01] = 0x80;
+    PressEscape();
     Frame(dummy);
     g_keyState[0x01] = 0;
     for (int i = 0; i < 300; ++i) Frame(dummy);
+  }
+  // Escape goes down: the game flow sets its latch with the press.
+  void PressEscape() {
+    g_keyState[0x01] = 0x80;
+    g_escapeLatch = 1;
   }
   // A click on the menu's entry on the layout's line `line`, taken in one frame.
   int ClickMenuLine(CDummyGame& dummy, int line) {
@@ -130,18 +135,35 @@ TEST_F(CardScreenFrameTest, EscapeWithTheRulesShowingOpensTheMenuOnlyInCalculati
   for (int screen : {15, 16, 17, 19, 20, 21, 22, 23}) {
     CDummyGame dummy(screen);
     game().inGameMenuOpen = 0;
-    g_keyState[0x01] = 0x80;
+    PressEscape();
     Frame(dummy);
     g_keyState[0x01] = 0;
     EXPECT_EQ(game().inGameMenuOpen, screen == 21 ? 1 : 0) << "screen " << screen;
     dummy.rulesDismissed = 1;
     game().inGameMenuOpen = 0;
     Frame(dummy);
-    g_keyState[0x01] = 0x80;
+    PressEscape();
     Frame(dummy);
     g_keyState[0x01] = 0;
     EXPECT_EQ(game().inGameMenuOpen, 1) << "screen " << screen;
   }
+}
+
+// Blackjack takes Escape only with the game flow's latch, and takes the latch with it: a held
+// Escape opens its menu once.
+TEST_F(CardScreenFrameTest, BlackjacksEscapeTakesTheLatchOfThePress) {
+  CDummyGame dummy(19);
+  dummy.rulesDismissed = 1;
+  Frame(dummy);
+  g_keyState[0x01] = 0x80;
+  g_escapeLatch = 0;
+  Frame(dummy);
+  EXPECT_EQ(game().inGameMenuOpen, 0);
+  g_escapeLatch = 1;
+  Frame(dummy);
+  EXPECT_EQ(game().inGameMenuOpen, 1);
+  EXPECT_EQ(g_escapeLatch, 0);
+  g_keyState[0x01] = 0;
 }
 
 TEST_F(CardScreenFrameTest, TheMenuEntriesActAsTheirNamesSay) {

@@ -110,11 +110,11 @@ class DominoScreenTest : public ::testing::Test {
       const int tile = b.hands[0][j];
       int dropX = 400, dropY = 200;
       if (b.lineLength > 0 && !FindDrop(j, &dropX, &dropY)) continue;
-      ClickAt(CDominoBoard::HandPlaceX(j) + 30, kHandY + 20);
+      ClickAt(CDominoBoard::HandPlaceX(j) + 30, kDominoHandY + 20);
       if (screen_.pickedPlace != j) return 0;
       ClickAt(dropX, dropY);
       if (b.lineLength > before) return 1;
-      EXPECT_EQ(b.tiles[tile].y, kHandY) << "a failed drop goes back to the hand";
+      EXPECT_EQ(b.tiles[tile].y, kDominoHandY) << "a failed drop goes back to the hand";
     }
     ClickButton();
     return 0;
@@ -380,7 +380,7 @@ TEST_F(DominoScreenTest, ADropBesideEveryZoneReturnsTheTile) {
   OpenLine(b, TileId(0, 1));
   const int tile = b.hands[0][2];
   g_uiClickFlag = 0;
-  ClickAt(CDominoBoard::HandPlaceX(2) + 30, kHandY + 20);
+  ClickAt(CDominoBoard::HandPlaceX(2) + 30, kDominoHandY + 20);
   ASSERT_EQ(screen_.pickedPlace, 2);
   EXPECT_EQ(g_uiClickFlag, 1);
   ClickAt(600, 150, 1);
@@ -390,7 +390,7 @@ TEST_F(DominoScreenTest, ADropBesideEveryZoneReturnsTheTile) {
   EXPECT_EQ(screen_.pickedPlace, -1);
   EXPECT_EQ(b.lineLength, 1);
   EXPECT_EQ(b.tiles[tile].x, CDominoBoard::HandPlaceX(2));
-  EXPECT_EQ(b.tiles[tile].y, kHandY);
+  EXPECT_EQ(b.tiles[tile].y, kDominoHandY);
   EXPECT_EQ(b.tiles[tile].orientation, 1);
   EXPECT_EQ(b.chosenTile, -1);
   EXPECT_EQ(g_uiClickFlag, 1);
@@ -415,7 +415,7 @@ TEST_F(DominoScreenTest, DISABLED_RoundsInProgress) {
           break;
         PlayOn();
       }
-      ClickAt(CDominoBoard::HandPlaceX(0) + 30, kHandY + 20);
+      ClickAt(CDominoBoard::HandPlaceX(0) + 30, kDominoHandY + 20);
       int x = 400, y = 200;
       FindDrop(0, &x, &y);
       screen_.pickedPlace = 0;
