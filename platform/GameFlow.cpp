@@ -17,6 +17,8 @@ int32_t g_helpRequest = 0;
 int32_t g_editorRequest = 0;
 int32_t g_clickFlag = 0;
 int32_t g_quitRequested = 0;
+int32_t g_uiClickFlag = 0;
+int32_t g_menuSubChoice = 0;
 
 namespace {
 

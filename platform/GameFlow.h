@@ -19,6 +19,8 @@ extern int32_t g_helpRequest;   // 1: open the help box at the next dispatch (dr
 extern int32_t g_editorRequest; // set by the backdrop editor's slot panel
 extern int32_t g_clickFlag;     // a new button press reported by the pointer, for the loop only
 extern int32_t g_quitRequested; // the loop ends after the current frame
+extern int32_t g_uiClickFlag;   // 1 when a table screen took a click; only the game flow reads it
+extern int32_t g_menuSubChoice; // the target of screen code 26 (5: the table designer)
 
 // The screen code lives in the main playfield; until the start-up points this at it, the game
 // flow keeps its own word (1).

@@ -1,6 +1,8 @@
 // The pieces of the game program that wire the subsystems together.
 #pragma once
 
+#include <string>
+
 #include "CommandLine.h"
 
 class CBackdrop;
@@ -162,3 +164,13 @@ int KlondikeScreenFrame(int reset);
 // The card-game chooser's steps before it opens Klondike: the dialog frame laid out in the style it
 // gives the game.
 void OpenKlondike();
+// The custom-table player (screen code 125) and Gin Rummy (124), called with their mode (0 a frame,
+// 1 freshly loaded, 2 reset). The custom table's opener lists the stored layouts and chooses one
+// as the chooser's click on it would (LoadCustomTableLayout): the one ChooseDirectLayout named
+// (--layout), else the first.
+constexpr int kCustomTableScreen = 125;
+constexpr int kGinRummyScreen = 124;
+int CustomTableScreenFrame(int mode);
+int GinRummyScreenFrame(int mode);
+void ChooseDirectLayout(const std::string& name);
+void OpenCustomTable();

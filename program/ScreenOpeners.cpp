@@ -23,6 +23,8 @@ const ScreenOpener kOpeners[] = {
     {kResultScreen, OpenResultScreenDirectly},
     {kCheckersScreen, OpenCheckers},  // checkers against the computer, the classic game
     {20, OpenKlondike},               // Klondike, as the card-game chooser opens it
+    {kCustomTableScreen, OpenCustomTable},  // a stored custom table, as the chooser's layout list opens it
+    {kGinRummyScreen, nullptr},             // Gin Rummy reads its own table
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
 };
 

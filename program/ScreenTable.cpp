@@ -15,6 +15,8 @@ const ScreenEntry kScreens[] = {
     // Checkers; until the main menu is served it is left for the match screen, the program's first.
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, 1},
     {20, kScreenCard, KlondikeScreenFrame, kMatchScreenCode},  // Klondike
+    {kCustomTableScreen, kScreenCardTable, CustomTableScreenFrame, kMatchScreenCode},
+    {kGinRummyScreen, kScreenCardTable, GinRummyScreenFrame, kMatchScreenCode},
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options page
 };
 

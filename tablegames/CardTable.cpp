@@ -62,6 +62,9 @@ CCardTable::CCardTable()
       redealCount(0),
       dealDivisor(kDefaultFlightDivisor),
       gatherDivisor(kDefaultFlightDivisor),
+      ginKeepWeights{},
+      ginComputerTotal(0),
+      ginPlayerTotal(0),
       game(nullptr),
       frontEnd(nullptr),
       cardFaces{} {
