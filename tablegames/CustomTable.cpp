@@ -29,8 +29,8 @@ constexpr const char* kSlotExtension = ".qsv";
 constexpr const char* kTableSaveExtension = ".sav";
 
 // The pause panel, design units: its box and its rows, the table's name in the second.
-constexpr int kPauseX = 250, kPauseY = 96, kPauseWidth = 300, kPauseHeight = 404;
-constexpr int kPauseRowY = 112, kPauseRowStep = 34, kPauseTextX = 274, kPauseTextSize = 22;
+constexpr int kPauseX = 230, kPauseY = 76, kPauseWidth = 340, kPauseHeight = 448, kPauseInset = 14;
+constexpr int kPauseRowY = 106, kPauseRowStep = 34, kPauseTextX = 268, kPauseTextSize = 22;
 constexpr int kPauseNameSize = 26;
 // The pile notes: the box of 12 x 23 line cells beside the pile, kept on the table.
 constexpr int kNoteCellsWide = 12, kNoteCellsHigh = 23;
@@ -38,7 +38,7 @@ constexpr int kNoteGap = 70, kNoteLeftGap = 290, kNoteRightmost = 550, kNoteTopm
 constexpr int kNoteInset = 7, kNoteTextSize = 18;
 // The title banner and the messages.
 constexpr int kBannerY = 14, kBannerSize = 40, kNoticeY = 64, kNoticeSize = 22;
-constexpr int kHintY = 578, kHintSize = 16;
+constexpr int kHintY = 578, kHintSize = 16, kNotesHintY = 4;
 constexpr int kTextColourPale = 2;
 constexpr int kTextColourRed = 4;
 
@@ -185,7 +185,8 @@ int CCustomTable::Reload(CCardTable& table, int mode) {
 int CCustomTable::RunPausePanel(CCardTable& table) {
   CTextLayer* layer = MainText(table);
   Sprite* background = table.game ? &table.game->frameSprite : nullptr;
-  DrawPanelBackground(background, {Scaled(kPauseX), Scaled(kPauseY), Scaled(kPauseWidth), Scaled(kPauseHeight)});
+  DrawPanelBackground(background, {Scaled(kPauseX + kPauseInset), Scaled(kPauseY + kPauseInset),
+                                   Scaled(kPauseWidth - 2 * kPauseInset), Scaled(kPauseHeight - 2 * kPauseInset)});
   DrawPanelBackground(&table.pileFrame, {Scaled(kPauseX), Scaled(kPauseY), Scaled(kPauseWidth), Scaled(kPauseHeight)});
   PanelItem items[kPauseEntries] = {};
   const int size = Scaled(kPauseTextSize);
@@ -285,7 +286,7 @@ void CCustomTable::RunPileTexts(CCardTable& table) {
     const int marked = i == hoverText && table.piles[i].type != kPileStock;
     table.DrawPile(&table.piles[i], marked ? hoverCard : -1, 0, marked, 0);
   }
-  DrawCentred(table, "Click a pile to read its note. Escape goes back to the game.", kHintY, kHintSize,
+  DrawCentred(table, "Click a pile to read its note. Escape goes back to the game.", kNotesHintY, kHintSize,
               kTextColourPale);
   if (selectedText < 0 || selectedText >= table.LivePileCount()) return;
   const char* note = table.layout.piles[selectedText].text;

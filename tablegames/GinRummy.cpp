@@ -29,7 +29,7 @@ constexpr int kMaxHandDeal = 13;
 
 // The texts' places, design units: the hints and the two buttons stand under the stock and the
 // discard pile, the totals at the table's two edges.
-constexpr int kHintY = 330, kFirstColumnX = 255, kSecondColumnX = 388, kHintSize = 20;
+constexpr int kHintY = 330, kFirstColumnX = 255, kSecondColumnX = 388, kHintSize = 18;
 constexpr int kButtonY = 540, kButtonWidth = 110, kButtonHeight = 30, kButtonSize = 24;
 constexpr int kTotalSize = 24, kComputerTotalX = 10, kComputerTotalY = 10, kPlayerTotalY = 566, kRightEdge = 790;
 constexpr int kDeadwoodX = 530, kDeadwoodSize = 20;
@@ -314,9 +314,10 @@ void CGinRummy::PlayPlayer(CCardTable& table) {
   }
   const int ready = playerStep != 0 && hand.Count() == kGinHandCards && !play.CardsMoving(table);
   if (!ready) {
-    if (playerStep == 0) DrawAt(table, "1: draw a card", kFirstColumnX, kHintY, kHintSize, kTextColourPale);
-    if (playerStep <= 1) DrawAt(table, "2: discard one", kSecondColumnX, kHintY, kHintSize, kTextColourPale);
-    if (playerStep == 2) DrawAt(table, "2: discard another", kSecondColumnX, kHintY, kHintSize, kTextColourPale);
+    // Under the stock and under the discard pile, what to do there.
+    if (playerStep == 0) DrawAt(table, "Draw a card", kFirstColumnX, kHintY, kHintSize, kTextColourPale);
+    const char* discard = playerStep == 0 ? "then discard here" : playerStep == 1 ? "Discard a card here" : "Discard another here";
+    if (playerStep <= 2) DrawAt(table, discard, kSecondColumnX, kHintY, kHintSize, kTextColourPale);
     return;
   }
   const PanelRect endTurn = ButtonRect(kFirstColumnX), knock = ButtonRect(kSecondColumnX);
@@ -354,6 +355,8 @@ void CGinRummy::DrawTexts(CCardTable& table) {
     layer->DrawText(text, Scaled(static_cast<float>(kRightEdge)) - layer->TextWidth(text, size),
                     Scaled(static_cast<float>(kPlayerTotalY)), size, kTextStyleStandard, kTextColourNormal, 0);
   }
+  if (play.state == kPlayPlaying && turn == kGinComputerTurn)
+    DrawAt(table, "The computer plays", kFirstColumnX, kHintY, kHintSize, kTextColourPale);
   if (play.state == kPlayPlaying && turn != kGinScoring) {
     int total = 0;
     table.GinFindMelds(table.piles[kGinPlayerHand], &total, nullptr, 0);

@@ -53,6 +53,8 @@ class CDesign {
     const int stock = Pile(x, y, 0, kPileStock);
     TopOnStack(stock);
     TakesNothing(stock);
+    // Its backs stand out of any frame; the stack marks it well enough.
+    Value(stock, kValueNoFrame, 1);
     return stock;
   }
   // Only the top card shows, on a stack of backs (the stock, a waste, a reserve).
