@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kKeyEscape = 0x01;
 constexpr int kKeyOne = 0x02;  // 1, 2, 3 follow
-constexpr int kKeyR = 0x13;
 constexpr int kKeyLeftShift = 0x2A;
 constexpr int kKeyRightShift = 0x36;
 constexpr int kKeyF1 = 0x3B;
@@ -329,11 +328,7 @@ int CCustomTable::Frame(CCardTable& table, int mode) {
   // 2. The pointer's movement.
   play.TrackPointer();
   // 3. Deal again.
-  if ((ShiftDown() && TakeKey(kKeyR)) || g_nextScreen == 100) {
-    g_nextScreen = -1;
-    g_newKeyLatch = 0;
-    reloadRequest = 1;
-  }
+  if (TakeRestartCommand()) reloadRequest = 1;
   // 4. The reset.
   if (mode == 2) {
     reloadRequest = 1;
@@ -345,10 +340,7 @@ int CCustomTable::Frame(CCardTable& table, int mode) {
   if (leaving) {
     table.DrawTableBackground();
     DrawMessages(table);
-    leaveTimer += 1.0f / CardFrameRate();
-    const int pressed = TakeKey(kKeyEscape) || ClickPending(kClickAnyLatch);
-    if (pressed) TakeClick();
-    if (!pressed && leaveTimer <= kNoticeSeconds) return 1;
+    if (StayForMessage(&leaveTimer, kNoticeSeconds)) return 1;
     leaving = 0;
     notice[0] = '\0';
     reloadRequest = 1;

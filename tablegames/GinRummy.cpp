@@ -17,10 +17,7 @@
 namespace {
 
 constexpr int kKeyEscape = 0x01;
-constexpr int kKeyR = 0x13;
 constexpr int kKeyD = 0x20;
-constexpr int kKeyLeftShift = 0x2A;
-constexpr int kKeyRightShift = 0x36;
 
 constexpr float kComputerPause = 0.6f;  // seconds the computer waits before each of its moves
 constexpr float kMessageSeconds = 3.0f;
@@ -372,10 +369,7 @@ void CGinRummy::DrawTexts(CCardTable& table) {
 
 int CGinRummy::Frame(CCardTable& table, int mode) {
   play.TrackPointer();
-  const int shift = KeyDown(kKeyLeftShift) || KeyDown(kKeyRightShift);
-  if ((shift && TakeKey(kKeyR)) || g_nextScreen == 100) {
-    g_nextScreen = -1;
-    g_newKeyLatch = 0;
+  if (TakeRestartCommand()) {
     matchResetRequest = 1;
     newDealRequest = 1;
   }
@@ -389,10 +383,7 @@ int CGinRummy::Frame(CCardTable& table, int mode) {
   if (leaving) {
     table.DrawTableBackground();
     DrawTexts(table);
-    leaveTimer += 1.0f / CardFrameRate();
-    const int pressed = TakeKey(kKeyEscape) || ClickPending(kClickAnyLatch);
-    if (pressed) TakeClick();
-    if (!pressed && leaveTimer <= kLeaveSeconds) return 1;
+    if (StayForMessage(&leaveTimer, kLeaveSeconds)) return 1;
     leaving = 0;
     message[0] = '\0';
     return 0;

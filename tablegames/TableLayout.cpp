@@ -113,6 +113,32 @@ void SetDefaultRankOrder(TableLayout* layout) {
   for (int i = 1; i < kRankOrderWords; ++i) layout->rankOrder[i] = i + 1;
 }
 
+void ClearTableDesign(TableLayout* layout) {
+  if (!layout) return;
+  *layout = TableLayout{};
+  layout->decks = 1;
+  SetDefaultRankOrder(layout);
+  for (CardPileRules& rules : layout->rules) SetDefaultPileRules(&rules);
+}
+
+int AddDesignedPile(TableLayout* layout, int x, int y, int dealCount, int type) {
+  if (!layout || layout->pileCount < 0 || layout->pileCount >= kTablePiles) return -1;
+  const int index = layout->pileCount++;
+  CardPileDef& def = layout->piles[index];
+  def = CardPileDef{};
+  def.x = x;
+  def.y = y;
+  def.dealCount = dealCount;
+  def.type = type;
+  def.fanDy = 20;
+  def.faceUpCount = -1;
+  def.values[kValueFannedTop] = -1;
+  def.values[kValueRefillLimit] = -1;
+  def.values[kValueMarginV] = 10;
+  def.values[kValueMarginH] = 10;
+  return index;
+}
+
 void EncodeTableLayout(const TableLayout& layout, uint8_t* bytes) {
   CRecordWriter writer(bytes);
   Transfer(writer, layout);

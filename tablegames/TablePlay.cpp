@@ -11,6 +11,11 @@
 
 namespace {
 
+constexpr int kKeyEscape = 0x01;
+constexpr int kKeyR = 0x13;
+constexpr int kKeyLeftShift = 0x2A;
+constexpr int kKeyRightShift = 0x36;
+constexpr int kRestartCommand = 100;
 constexpr int kLeftButton = 0;
 constexpr int kRightButton = 1;
 
@@ -59,6 +64,23 @@ void ShapeThrow(float* vx, float* vy) {
   y = std::clamp(y, -kThrowLimit, kThrowLimit);
   *vx = std::isfinite(x) ? x : 0.0f;
   *vy = std::isfinite(y) ? y : 0.0f;
+}
+
+int TakeRestartCommand() {
+  const int shiftR = g_newKeyLatch && g_keyState[kKeyR] && (g_keyState[kKeyLeftShift] || g_keyState[kKeyRightShift]);
+  if (!shiftR && g_nextScreen != kRestartCommand) return 0;
+  g_nextScreen = -1;
+  g_newKeyLatch = 0;
+  return 1;
+}
+
+int StayForMessage(float* timer, float seconds) {
+  *timer += 1.0f / CardFrameRate();
+  const int escape = g_newKeyLatch && g_keyState[kKeyEscape];
+  const int click = LeftDown() && g_clickLatch;
+  if (escape) g_newKeyLatch = 0;
+  if (click) g_clickLatch = 0;
+  return !escape && !click && *timer <= seconds;
 }
 
 void CTablePlay::Reset() {

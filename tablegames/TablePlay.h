@@ -57,6 +57,13 @@ struct TablePlayEvents {
 // below 7, vy 2..9 becomes 14 and -9..-2 becomes -14; |vy| is capped at 45.
 void ShapeThrow(float* vx, float* vy);
 
+// The restart of a table screen: Shift+R pressed (the new-key latch set) or the restart command 100
+// left in g_nextScreen. 1 when either asks for it; the command becomes -1, the latch 0.
+int TakeRestartCommand();
+// While a table screen shows why it must leave (its table could not be read): 1 to stay another
+// frame, 0 once `seconds` have passed on `timer` or Escape or a click (which it takes) asks to go.
+int StayForMessage(float* timer, float seconds);
+
 class CTablePlay {
  public:
   // Nothing carried, nothing marked, the deal to come.

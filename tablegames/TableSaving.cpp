@@ -11,83 +11,46 @@
 
 namespace {
 
-// A live pile's image: everything but the run-time parts, which stay zero.
-void ImageOfPile(const CCardPile& pile, PileImage* image) {
-  image->x = pile.x;
-  image->y = pile.y;
-  image->drawnX = pile.drawnX;
-  image->drawnY = pile.drawnY;
-  const int n = pile.Count();
-  std::copy(pile.shoePositions, pile.shoePositions + n, image->shoePositions);
-  std::copy(pile.cards, pile.cards + n, image->cards);
-  image->count = n;
-  std::copy(std::begin(pile.spareA), std::end(pile.spareA), image->spareA);
-  image->layoutKind = pile.layoutKind;
-  std::copy(std::begin(pile.spareB), std::end(pile.spareB), image->spareB);
-  image->unfanned = pile.unfanned;
-  image->lastCardX = pile.lastCardX;
-  image->lastCardY = pile.lastCardY;
-  image->source = pile.source;
-  image->fanDx = pile.fanDx;
-  image->fanDy = pile.fanDy;
-  image->baseX = pile.baseX;
-  image->baseY = pile.baseY;
-  image->extentWidth = pile.extentWidth;
-  image->extentHeight = pile.extentHeight;
-  image->grabX = pile.grabX;
-  image->grabY = pile.grabY;
-  image->homingX = pile.homingX;
-  image->homingY = pile.homingY;
-  image->velocityX = pile.velocityX;
-  image->velocityY = pile.velocityY;
-  image->flightTime = pile.flightTime;
-  image->spareC = pile.spareC;
-  std::copy(std::begin(pile.values), std::end(pile.values), image->values);
-  std::copy(std::begin(pile.secondValues), std::end(pile.secondValues), image->secondValues);
-  image->type = pile.type;
-  image->spareD = pile.spareD;
-  image->faceUpCount = pile.faceUpCount;
-  image->coveredCheck = pile.coveredCheck;
-  std::copy(std::begin(pile.reserved), std::end(pile.reserved), image->reserved);
-}
-
-// The image back into a live pile, which keeps its stack, its frame and its face-flag link.
-void PileOfImage(const PileImage& image, CCardPile* pile) {
-  pile->x = image.x;
-  pile->y = image.y;
-  pile->drawnX = image.drawnX;
-  pile->drawnY = image.drawnY;
-  std::copy(image.shoePositions, image.shoePositions + image.count, pile->shoePositions);
-  std::copy(image.cards, image.cards + image.count, pile->cards);
-  pile->count = image.count;
-  std::copy(std::begin(image.spareA), std::end(image.spareA), pile->spareA);
-  pile->layoutKind = image.layoutKind;
-  std::copy(std::begin(image.spareB), std::end(image.spareB), pile->spareB);
-  pile->unfanned = image.unfanned;
-  pile->lastCardX = image.lastCardX;
-  pile->lastCardY = image.lastCardY;
-  pile->source = image.source;
-  pile->fanDx = image.fanDx;
-  pile->fanDy = image.fanDy;
-  pile->baseX = image.baseX;
-  pile->baseY = image.baseY;
-  pile->extentWidth = image.extentWidth;
-  pile->extentHeight = image.extentHeight;
-  pile->grabX = image.grabX;
-  pile->grabY = image.grabY;
-  pile->homingX = image.homingX;
-  pile->homingY = image.homingY;
-  pile->velocityX = image.velocityX;
-  pile->velocityY = image.velocityY;
-  pile->flightTime = image.flightTime;
-  pile->spareC = image.spareC;
-  std::copy(std::begin(image.values), std::end(image.values), pile->values);
-  std::copy(std::begin(image.secondValues), std::end(image.secondValues), pile->secondValues);
-  pile->type = image.type;
-  pile->spareD = image.spareD;
-  pile->faceUpCount = image.faceUpCount;
-  pile->coveredCheck = image.coveredCheck;
-  std::copy(std::begin(image.reserved), std::end(image.reserved), pile->reserved);
+// A live pile into its image or an image back into a live pile: every field the two share by
+// name, which is everything but the run-time parts (the stack, the frame, the face-flag link) that
+// an image holds as zeros and a live pile keeps.
+template <typename From, typename To>
+void CopyPileFields(const From& from, To* to) {
+  to->x = from.x;
+  to->y = from.y;
+  to->drawnX = from.drawnX;
+  to->drawnY = from.drawnY;
+  std::copy(std::begin(from.shoePositions), std::end(from.shoePositions), to->shoePositions);
+  std::copy(std::begin(from.cards), std::end(from.cards), to->cards);
+  to->count = from.count;
+  std::copy(std::begin(from.spareA), std::end(from.spareA), to->spareA);
+  to->layoutKind = from.layoutKind;
+  std::copy(std::begin(from.spareB), std::end(from.spareB), to->spareB);
+  to->unfanned = from.unfanned;
+  to->lastCardX = from.lastCardX;
+  to->lastCardY = from.lastCardY;
+  to->source = from.source;
+  to->fanDx = from.fanDx;
+  to->fanDy = from.fanDy;
+  to->baseX = from.baseX;
+  to->baseY = from.baseY;
+  to->extentWidth = from.extentWidth;
+  to->extentHeight = from.extentHeight;
+  to->grabX = from.grabX;
+  to->grabY = from.grabY;
+  to->homingX = from.homingX;
+  to->homingY = from.homingY;
+  to->velocityX = from.velocityX;
+  to->velocityY = from.velocityY;
+  to->flightTime = from.flightTime;
+  to->spareC = from.spareC;
+  std::copy(std::begin(from.values), std::end(from.values), to->values);
+  std::copy(std::begin(from.secondValues), std::end(from.secondValues), to->secondValues);
+  to->type = from.type;
+  to->spareD = from.spareD;
+  to->faceUpCount = from.faceUpCount;
+  to->coveredCheck = from.coveredCheck;
+  std::copy(std::begin(from.reserved), std::end(from.reserved), to->reserved);
 }
 
 int Within(float value, float bound) { return std::isfinite(value) && value >= -bound && value <= bound; }
@@ -99,7 +62,13 @@ int CCardTable::CaptureTableSave(CustomTableSave* save, int returnPile) const {
   const int live = LivePileCount();
   if (!save || live > kSavedPiles) return 0;
   *save = CustomTableSave{};
-  for (int i = 0; i < live; ++i) ImageOfPile(piles[i], &save->piles[i]);
+  for (int i = 0; i < live; ++i) {
+    PileImage& image = save->piles[i];
+    CopyPileFields(piles[i], &image);
+    image.count = piles[i].Count();
+    std::fill(image.cards + image.count, std::end(image.cards), 0);
+    std::fill(image.shoePositions + image.count, std::end(image.shoePositions), 0);
+  }
   // Cards on their way (carried, gliding home, flying to the gathering pile) are saved on the
   // pile they are going to, so the save holds every card of the table once.
   const CCardPile& work = workPiles[0];
@@ -169,7 +138,7 @@ int CCardTable::RestoreTableSave(const CustomTableSave& save, char* reason, size
   // All is well: the piles, the shoe, and nothing in flight.
   for (int i = 0; i < kTablePiles; ++i) {
     if (i < live)
-      PileOfImage(save.piles[i], &piles[i]);
+      CopyPileFields(save.piles[i], &piles[i]);
     else
       piles[i].count = 0;
   }

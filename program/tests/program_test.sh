@@ -51,6 +51,11 @@ bmp_size() {  # width x height of a BMP, from its header
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# A pointer script in design units (800 x 600), scaled to the display like the screens.
+scaled_script() {  # SCALE < script
+  awk -v s="$1" '$3 == "mouse" && $4 == "at" { printf "frame %d mouse at %d %d\n", $2, $5 * s, $6 * s; next } { print }'
+}
+
 case "$mode" in
   screenshots)
     for entry in "0 640x480" "1 800x600" "2 1024x768"; do
@@ -390,10 +395,6 @@ PY
     echo "game time to the top-out: $headless s headless, $window s in the window"
     ;;
   cards)
-    # The pointer script in design units (800 x 600), scaled to the display like the screen.
-    scaled_script() {  # SCALE < script
-      awk -v s="$1" '$3 == "mouse" && $4 == "at" { printf "frame %d mouse at %d %d\n", $2, $5 * s, $6 * s; next } { print }'
-    }
     # The rules' OK button, then the stock three times (nine cards turned, three showing on the waste).
     cat > "$work/klondike.script" <<'EOF2'
 frame 4 mouse at 728 490
@@ -435,9 +436,6 @@ EOF2
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   tables)
-    scaled_script() {  # SCALE < script
-      awk -v s="$1" '$3 == "mouse" && $4 == "at" { printf "frame %d mouse at %d %d\n", $2, $5 * s, $6 * s; next } { print }'
-    }
     # FreeCell: the first column's top card carried over the second column, at the three sizes.
     cat > "$work/freecell.script" <<'EOF2'
 frame 10 mouse at 60 300

@@ -41,12 +41,7 @@ class CustomTableTest : public ::testing::Test {
     g_nextScreen = -1;
     g_helpRequest = 0;
   }
-  static void ReleaseAll() {
-    std::fill(std::begin(g_keyState), std::end(g_keyState), 0);
-    g_newKeyLatch = 0;
-    g_mouseState = MouseState{};
-    g_clickLatch = 0;
-  }
+  static void ReleaseAll() { ReleaseTableInput(); }
   CCardTable& table() { return scene_.table(); }
   // Writes the layout made by `make` as the table's file.
   template <typename Make>

@@ -34,12 +34,7 @@ class GinRummyTest : public ::testing::Test {
     PointerAt(780, 300);
   }
   void TearDown() override { ReleaseAll(); }
-  static void ReleaseAll() {
-    std::fill(std::begin(g_keyState), std::end(g_keyState), 0);
-    g_newKeyLatch = 0;
-    g_mouseState = MouseState{};
-    g_clickLatch = 0;
-  }
+  static void ReleaseAll() { ReleaseTableInput(); }
   CCardTable& table() { return scene_.table(); }
   CCardPile& Pile(int pile) { return table().piles[pile]; }
   // A hand made of these cards, in order.
@@ -273,6 +268,26 @@ TEST_F(GinRummyTest, APlayersKnockIsScored) {
   EXPECT_EQ(gin_.turn, kGinPlayerTurn);
   EXPECT_EQ(Pile(kGinPlayerHand).Count(), 10);
   EXPECT_EQ(table().ginPlayerTotal, player);
+}
+
+TEST_F(GinRummyTest, TheRestartCommandAndShiftRStartANewMatch) {
+  Deal();
+  for (int way = 0; way < 2; ++way) {
+    table().ginPlayerTotal = 30;
+    table().ginComputerTotal = 12;
+    if (way == 0) {
+      g_nextScreen = 100;
+    } else {
+      g_keyState[0x2A] = 0x80;
+      g_keyState[0x13] = 0x80;
+      g_newKeyLatch = 1;
+    }
+    Frame();
+    ReleaseAll();
+    EXPECT_EQ(g_nextScreen, -1) << way;
+    EXPECT_EQ(table().ginPlayerTotal + table().ginComputerTotal, 0) << way;
+    EXPECT_EQ(gin_.play.state, kPlayDealing) << way;
+  }
 }
 
 TEST_F(GinRummyTest, TheComputersHandAndTheStockGiveNoCardToThePointer) {

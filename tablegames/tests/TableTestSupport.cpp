@@ -14,29 +14,10 @@ int g_nextShoePosition = 0;
 
 }  // namespace
 
-void ClearLayout(TableLayout& layout) {
-  layout = TableLayout{};
-  layout.decks = 1;
-  SetDefaultRankOrder(&layout);
-  for (CardPileRules& rules : layout.rules) SetDefaultPileRules(&rules);
-}
+void ClearLayout(TableLayout& layout) { ClearTableDesign(&layout); }
 
 int AddPile(TableLayout& layout, int x, int y, int dealCount, int type) {
-  const int index = layout.pileCount++;
-  CardPileDef& def = layout.piles[index];
-  def = CardPileDef{};
-  def.x = x;
-  def.y = y;
-  def.dealCount = dealCount;
-  def.type = type;
-  def.fanDx = 0;
-  def.fanDy = 20;
-  def.faceUpCount = -1;
-  def.values[kValueFannedTop] = -1;
-  def.values[kValueRefillLimit] = -1;
-  def.values[kValueMarginV] = 10;
-  def.values[kValueMarginH] = 10;
-  return index;
+  return AddDesignedPile(&layout, x, y, dealCount, type);
 }
 
 void CopyPiles(CCardTable& table) {
@@ -79,6 +60,13 @@ void PointerAt(int x, int y) {
   g_pointer.x = x;
   g_pointer.y = y;
   g_pointer.width = g_pointer.height = 10;
+}
+
+void ReleaseTableInput() {
+  std::fill(std::begin(g_keyState), std::end(g_keyState), 0);
+  g_newKeyLatch = 0;
+  g_mouseState = MouseState{};
+  g_clickLatch = 0;
 }
 
 void HoldButtons(int left, int right) {

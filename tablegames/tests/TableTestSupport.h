@@ -39,5 +39,7 @@ void LayRest(CCardTable& table, CCardPile& pile);
 std::string CardsOnceProblem(const CCardTable& table);
 // The pointer's hot spot and its hit box at display pixel (x, y).
 void PointerAt(int x, int y);
+// No key, no button, no latch.
+void ReleaseTableInput();
 // The mouse buttons held (left, right) for the next frame; a press sets the click latch.
 void HoldButtons(int left, int right);

@@ -17,31 +17,14 @@ namespace {
 class CDesign {
  public:
   CDesign(TableLayout* layout, const char* name, const char* description, int decks) : layout_(layout) {
-    *layout_ = TableLayout{};
+    ClearTableDesign(layout_);
     layout_->decks = decks;
     layout_->rulesEnforced = 1;
     std::snprintf(layout_->name, sizeof layout_->name, "%s", name);
     std::snprintf(layout_->description, sizeof layout_->description, "%s", description);
-    SetDefaultRankOrder(layout_);
-    for (CardPileRules& rules : layout_->rules) SetDefaultPileRules(&rules);
   }
   // A new pile at (x, y) dealt `deal` cards, all face up, fanned down by 20.
-  int Pile(int x, int y, int deal = 0, int type = kPileNormal) {
-    const int i = layout_->pileCount++;
-    CardPileDef& def = layout_->piles[i];
-    def.x = x;
-    def.y = y;
-    def.dealCount = deal;
-    def.type = type;
-    def.fanDx = 0;
-    def.fanDy = 20;
-    def.faceUpCount = -1;
-    def.values[kValueFannedTop] = -1;
-    def.values[kValueRefillLimit] = -1;
-    def.values[kValueMarginV] = 10;
-    def.values[kValueMarginH] = 10;
-    return i;
-  }
+  int Pile(int x, int y, int deal = 0, int type = kPileNormal) { return AddDesignedPile(layout_, x, y, deal, type); }
   CardPileDef& Def(int pile) { return layout_->piles[pile]; }
   int32_t* Rules(int pile) { return layout_->rules[pile].words; }
   void Fan(int pile, int dx, int dy) {
@@ -56,6 +39,15 @@ class CDesign {
     // Its backs stand out of any frame; the stack marks it well enough.
     Value(stock, kValueNoFrame, 1);
     return stock;
+  }
+  // A gathering pile that the player neither takes from nor drops on.
+  int Heap(int x, int y, const char* note) {
+    const int heap = Pile(x, y, 0, kPileGathering);
+    Fan(heap, 0, 0);
+    TakesNothing(heap);
+    NothingLifted(heap);
+    Note(heap, note);
+    return heap;
   }
   // Only the top card shows, on a stack of backs (the stock, a waste, a reserve).
   void TopOnStack(int pile) {
@@ -201,11 +193,7 @@ void MakeGaps(TableLayout* layout) {
                     "row's start, a two.");
     }
   }
-  const int aces = d.Pile(10, 470, 0, kPileGathering);
-  d.Fan(aces, 0, 0);
-  d.TakesNothing(aces);
-  d.NothingLifted(aces);
-  d.Note(aces, "The aces, out of the game.");
+  d.Heap(10, 470, "The aces, out of the game.");
   const int stock = d.Stock(700, 470);
   d.Note(stock, "The stock deals the pack out. Once empty, a click gathers the cards not in order and deals "
                 "them again (twice a game).");
@@ -265,11 +253,7 @@ void MakeAcesUp(TableLayout* layout) {
     d.Note(column, "A column: a card dropped on a higher card of its suit is discarded. An empty column takes "
                    "any card.");
   }
-  const int heap = d.Pile(680, 60, 0, kPileGathering);
-  d.Fan(heap, 0, 0);
-  d.TakesNothing(heap);
-  d.NothingLifted(heap);
-  d.Note(heap, "The discard heap.");
+  d.Heap(680, 60, "The discard heap.");
 }
 
 // Pairs of free cards adding up to thirteen are discarded, a king alone; the stock turns onto a
@@ -415,11 +399,7 @@ void MakeGolf(TableLayout* layout) {
   d.OneCardDropped(foundation);
   d.NothingLifted(foundation);
   d.Note(foundation, "The foundation: it takes a card one rank above or below its own, which goes to the heap.");
-  const int heap = d.Pile(440, 420, 0, kPileGathering);
-  d.Fan(heap, 0, 0);
-  d.TakesNothing(heap);
-  d.NothingLifted(heap);
-  d.Note(heap, "The heap of played cards.");
+  d.Heap(440, 420, "The heap of played cards.");
 }
 
 struct ShippedTable {
