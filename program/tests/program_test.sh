@@ -889,6 +889,12 @@ EOF2
     done
     log="$work/game/varnholt.log"
     grep -q "^custom table: FreeCell dealt$" "$log" || fail "FreeCell was not dealt: $(cat "$log")"
+    # The pause panel's "Main menu" leaves the table for the main menu, whose "Surprise me" starts a match.
+    printf 'frame 40 key down 1\nframe 42 key up 1\nframe 50 mouse at 400 221\nframe 52 mouse button 0 down\nframe 54 mouse button 0 up\nframe 200 mouse at 530 255\nframe 220 mouse button 0 down\nframe 222 mouse button 0 up\n' \
+      > "$work/leave.script"
+    "$program" --headless --frames 260 --seed 5 --screen 125 --layout FreeCell --game-dir "$work/game" \
+      --script "$work/leave.script" || fail "leaving FreeCell failed"
+    grep -q "^main menu: Surprise me$" "$log" || fail "FreeCell did not leave for the main menu: $(grep -v sprite "$log")"
     # Pyramid: dealt through the air, three cards turned from the stock, the game saved in slot 1,
     # then Shift+R deals again.
     {

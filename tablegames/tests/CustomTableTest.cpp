@@ -199,12 +199,17 @@ TEST_F(CustomTableTest, ThePausePanel) {
   EXPECT_EQ(table().layout.rulesEnforced, rules ? 0 : 1);
   EXPECT_EQ(player_.play.state, kPlayPausePanel);
   // Entries whose screens are not built are shown but not offered.
-  for (int entry : {kPauseMainMenu, kPauseCardGames, kPauseEdit}) {
+  for (int entry : {kPauseCardGames, kPauseEdit}) {
     EXPECT_FALSE(CCustomTable::PanelEntryOffered(entry));
     EXPECT_EQ(click(entry), 1);
     EXPECT_EQ(g_nextScreen, -1);
     EXPECT_EQ(player_.play.state, kPlayPausePanel);
   }
+  // The main menu entry leaves its command for the frame loop.
+  EXPECT_TRUE(CCustomTable::PanelEntryOffered(kPauseMainMenu));
+  EXPECT_EQ(click(kPauseMainMenu), 1);
+  EXPECT_EQ(g_nextScreen, 8);
+  g_nextScreen = -1;
   // The table's own save, then back to play.
   std::snprintf(table().layout.name, sizeof table().layout.name, "%s", "Columns");
   EXPECT_EQ(click(kPauseSave), 1);
