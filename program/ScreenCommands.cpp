@@ -50,6 +50,7 @@ const ScreenCommand kCommands[] = {
     {7, kBackdropEditorScreen, LeaveBackdropEditor},
     {8, kBackdropEditorScreen, LeaveBackdropEditor},
     {8, kCustomTableScreen, LeaveTableForMainMenu},
+    {200, kTableDesignerScreen, PlaySavedDesign},
     {20, kAnyScreen, RebuildMainBackdrop},
 };
 
