@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "Blitters.h"
 #include "CardTable.h"
@@ -50,17 +51,12 @@ constexpr float kQuarterWidth = 400.0f, kQuarterHeight = 300.0f;
 // What the player's input and the frame's requests were before the picture: the sample frames run
 // the games' real logic, which must neither act on a key or button the player holds (a quick save
 // on 1, the menu on Escape, help on F1) nor leave a request behind (a sound, a screen command).
+// The constructor trades the live words for cleared ones (no key, no button, no latch, the stick
+// centred), the destructor trades them back.
 class CPutAside {
  public:
   explicit CPutAside(CCardTable& table) : settings_(Settings(table)) {
-    std::copy(std::begin(g_keyState), std::end(g_keyState), keys_);
-    std::copy(std::begin(g_keyWentDown), std::end(g_keyWentDown), keysDown_);
-    mouse_ = g_mouseState;
-    joystick_ = g_joyState;
-    newKey_ = g_newKeyLatch;
-    click_ = g_clickLatch;
-    clickFlag_ = g_clickFlag;
-    escape_ = g_escapeLatch;
+    for (uint32_t& hat : joystick_.pov) hat = 0xFFFFFFFFu;
     nextScreen_ = g_nextScreen;
     help_ = g_helpRequest;
     uiClick_ = g_uiClickFlag;
@@ -70,22 +66,10 @@ class CPutAside {
       std::copy(std::begin(settings_->SoundRequest), std::end(settings_->SoundRequest), sounds_);
       std::copy(std::begin(settings_->MusicRequest), std::end(settings_->MusicRequest), music_);
     }
-    std::fill(std::begin(g_keyState), std::end(g_keyState), 0);
-    std::fill(std::begin(g_keyWentDown), std::end(g_keyWentDown), 0);
-    g_mouseState = MouseState{};
-    g_joyState = JoystickState{};
-    for (uint32_t& hat : g_joyState.pov) hat = 0xFFFFFFFFu;
-    g_newKeyLatch = g_clickLatch = g_clickFlag = g_escapeLatch = 0;
+    Trade();
   }
   ~CPutAside() {
-    std::copy(std::begin(keys_), std::end(keys_), g_keyState);
-    std::copy(std::begin(keysDown_), std::end(keysDown_), g_keyWentDown);
-    g_mouseState = mouse_;
-    g_joyState = joystick_;
-    g_newKeyLatch = newKey_;
-    g_clickLatch = click_;
-    g_clickFlag = clickFlag_;
-    g_escapeLatch = escape_;
+    Trade();
     g_nextScreen = nextScreen_;
     g_helpRequest = help_;
     g_uiClickFlag = uiClick_;
@@ -103,15 +87,26 @@ class CPutAside {
   static GameSettings* Settings(CCardTable& table) {
     return table.game && table.game->playfield ? table.game->playfield->Settings : nullptr;
   }
+  void Trade() {
+    std::swap_ranges(std::begin(keys_), std::end(keys_), g_keyState);
+    std::swap_ranges(std::begin(keysDown_), std::end(keysDown_), g_keyWentDown);
+    std::swap(mouse_, g_mouseState);
+    std::swap(joystick_, g_joyState);
+    std::swap(newKey_, g_newKeyLatch);
+    std::swap(click_, g_clickLatch);
+    std::swap(clickFlag_, g_clickFlag);
+    std::swap(escape_, g_escapeLatch);
+  }
   GameSettings* settings_;
-  uint8_t keys_[kKeyStateBytes];
-  uint8_t keysDown_[kKeyStateBytes];
-  MouseState mouse_;
-  JoystickState joystick_;
-  int32_t newKey_, click_, clickFlag_, escape_, nextScreen_, help_, uiClick_, pointerMode_;
+  uint8_t keys_[kKeyStateBytes] = {};
+  uint8_t keysDown_[kKeyStateBytes] = {};
+  MouseState mouse_ = {};
+  JoystickState joystick_ = {};
+  int32_t newKey_ = 0, click_ = 0, clickFlag_ = 0, escape_ = 0;
+  int32_t nextScreen_, help_, uiClick_, pointerMode_;
   HostRect drawRect_;
-  int32_t sounds_[kSoundRequestWords];
-  int32_t music_[kMusicRequestWords];
+  int32_t sounds_[kSoundRequestWords] = {};
+  int32_t music_[kMusicRequestWords] = {};
 };
 
 const PreviewRow* FindPreviewRow(int mode) {

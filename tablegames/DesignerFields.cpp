@@ -149,10 +149,10 @@ constexpr DesignerField kRuleFields3[] = {
 };
 
 constexpr DesignerField kRuleFields4[] = {
-    {"Cards may come from", kTargetRuleWord, kRuleSource, kWrapping(0, 4),
+    {"Source rule", kTargetRuleWord, kRuleSource, kWrapping(0, 4),
      kSourceRuleWords, nullptr, 0},
-    {"Distance of the giving pile", kTargetRuleWord, kRuleSourceDistance1, kClamped(0, 50), kNoneAtZero, nullptr, 0},
-    {"Or this distance", kTargetRuleWord, kRuleSourceDistance2, kClamped(0, 50), kNoneAtZero, nullptr, 0},
+    {"Source distance", kTargetRuleWord, kRuleSourceDistance1, kClamped(0, 50), kNoneAtZero, nullptr, 0},
+    {"Second source distance", kTargetRuleWord, kRuleSourceDistance2, kClamped(0, 50), kNoneAtZero, nullptr, 0},
     {"Series step", kTargetRuleWord, kRuleSeriesStep, kClamped(0, 50), kNoneAtZero, nullptr, 0},
     {"Series start", kTargetRuleWord, kRuleSeriesStart, kClamped(0, 13),
      kRankWordsOrNone, nullptr, 0},

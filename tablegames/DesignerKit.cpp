@@ -113,6 +113,13 @@ int RunDesignerButton(CCardTable& table, const char* caption, int x, int y, int 
   return 1;
 }
 
+const char* WithCaret(const char* text, int length, int typing) {
+  static char shown[kTableDescriptionBytes + 2];
+  const int limit = length < kTableDescriptionBytes ? length : kTableDescriptionBytes;
+  std::snprintf(shown, sizeof shown, "%.*s%s", limit - 1, text ? text : "", typing ? "_" : "");
+  return shown;
+}
+
 int DesignerShiftHeld() { return g_keyState[kKeyLeftShift] || g_keyState[kKeyRightShift]; }
 
 void TellDesigner(const char* text) {

@@ -33,6 +33,8 @@ int RunHeldArrowPair(int upX, int downX, int y);
 // A caption in colour 3 while the pointer is in its rectangle and `active`, else 1: 1 when a left
 // click lands in it while `active` (the click is taken).
 int RunDesignerButton(CCardTable& table, const char* caption, int x, int y, int size, int active);
+// The text as it is being typed: with a caret after it while `typing` (a copy, cut within `length`).
+const char* WithCaret(const char* text, int length, int typing);
 // 1 while either Shift key is held.
 int DesignerShiftHeld();
 // Shows the message for kDesignerNoticeSeconds (it is also logged).

@@ -48,7 +48,7 @@ int RunFieldPage(CCardTable& table, const DesignerPage& page) {
 
 void RunTextPage(CCardTable& table) {
   DrawDesignerPanel(table, PanelPixelX(-30), PanelPixelY(105), kPageCells, kTextPageRows);
-  DrawDesignerLabel(table, "The pile's note (Enter ends it)", PanelPixelX(kFieldLabelX), PanelPixelY(kTextLabelY), 0);
+  DrawDesignerLabel(table, "Note (Enter ends it)", PanelPixelX(kFieldLabelX), PanelPixelY(kTextLabelY), 0);
   DrawDesignerLine(table, PanelPixelX(-30), PanelPixelY(kTextLineY), kPageCells);
   if (g_designerSelectedPile < 0 || g_designerSelectedPile >= kTablePiles) return;
   char* text = table.layout.piles[g_designerSelectedPile].text;
@@ -57,7 +57,8 @@ void RunTextPage(CCardTable& table) {
     g_designerTextEntry = 0;
   }
   if (CTextLayer* layer = DesignerText(table))
-    layer->DrawTextBox(text, PanelPixelX(kFieldLabelX), PanelPixelY(kTextBoxY), Scaled(kTextSize), Scaled(kFieldWidth), 1);
+    layer->DrawTextBox(WithCaret(text, kPileTextBytes, g_designerPage == kDesignerPageText), PanelPixelX(kFieldLabelX),
+                       PanelPixelY(kTextBoxY), Scaled(kTextSize), Scaled(kFieldWidth), 1);
 }
 
 int RunOtherPage(CCardTable& table, CCardPile&) {

@@ -149,9 +149,9 @@ void RunFirstPage(CCardTable& table, CCardPile& pile) {
   const int size = Scaled(kDesignerButtonSize);
   DrawDesignerLine(table, PanelPixelX(-30), PanelPixelY(550), kFirstCells);
   DrawDesignerLine(table, PanelPixelX(-30), PanelPixelY(580), kFirstCells);
-  if (RunDesignerButton(table, "Pile values", PanelPixelX(-20), PanelPixelY(525), size, 1))
+  if (RunDesignerButton(table, "Pile values", PanelPixelX(-20), PanelPixelY(530), size, 1))
     g_designerPage = kDesignerPageValues;
-  if (RunDesignerButton(table, "Rules", PanelPixelX(-20), PanelPixelY(555), size, 1))
+  if (RunDesignerButton(table, "Rules", PanelPixelX(-20), PanelPixelY(558), size, 1))
     g_designerPage = kDesignerPageRules1;
   if (RunDesignerButton(table, "Close", PanelPixelX(-20), PanelPixelY(585), size, 1))
     g_designerPage = kDesignerPageClosed;
@@ -238,7 +238,7 @@ void RunAddPilesPanel(CCardTable& table) {
       {"Piles", &g_addPileCount, {kLimitClamp, 1, kDesignerMaxRow}, 0},
       {"First x", &g_addPileX, {kLimitClamp, 0, kDesignerMaxRowX}, 1},
       {"Row y", &g_addPileY, {kLimitClamp, 0, kDesignerMaxRowY}, 1},
-      {"Gap (Shift: 10)", &g_addPileSpacing, {kLimitNone, 0, 0}, 0},
+      {"Gap", &g_addPileSpacing, {kLimitNone, 0, 0}, 0},
   };
   for (int k = 0; k < static_cast<int>(std::size(fields)); ++k) {
     const AddField& field = fields[k];

@@ -35,11 +35,8 @@ void RunPanel(CCardTable& table) {
   TableLayout& layout = table.layout;
   const PanelRect nameRect = {Scaled(kNameX), Scaled(kNameY), Scaled(kNameWidth), Scaled(kNameHeight)};
   if (text) {
-    char shown[kTableNameBytes + 2];
-    if (!layout.name[0] && !g_designerNameEdit)
-      std::snprintf(shown, sizeof shown, "%s", "Click here to name the table");
-    else
-      std::snprintf(shown, sizeof shown, "%.*s%s", kTableNameBytes - 1, layout.name, g_designerNameEdit ? "_" : "");
+    const char* shown = !layout.name[0] && !g_designerNameEdit ? "Click here to name the table"
+                                                               : WithCaret(layout.name, kTableNameBytes, g_designerNameEdit);
     text->DrawText(shown, nameRect.x, nameRect.y, Scaled(kNameSize), kTextStyleStandard,
                    PointerIn(nameRect) ? kTextColourHighlight : kTextColourNormal, 0);
   }
@@ -85,7 +82,8 @@ void RunDescriptionPage(CCardTable& table) {
     g_designerSettings = kSettingsOpen;
   }
   if (text)
-    text->DrawTextBox(table.layout.description, Scaled(kPageX + kPageInset), Scaled(kPageTextY),
+    text->DrawTextBox(WithCaret(table.layout.description, kTableDescriptionBytes, g_designerSettings == kSettingsDescription),
+                      Scaled(kPageX + kPageInset), Scaled(kPageTextY),
                       Scaled(kPageTextSize), Scaled(kPageCells * 20 - 2 * kPageInset), 1);
 }
 

@@ -940,6 +940,9 @@ EOF2
   designer)
     # A row of seven piles made in the table designer, named, saved and played at once; the custom
     # table's "Edit this table" opens it again, and Escape goes back to the table.
+    # The tables folder is the run's own, so the saved table stays out of the build's.
+    rm "$work/game/tables"
+    cp -r "$assets/tables" "$work/game/tables"
     {
       click_at 5 40 15
       for f in 10 16 22 28 34 40; do click_at "$f" 85 377; done
