@@ -55,11 +55,11 @@ constexpr ValueWord kRunSuitWords[] = {{-5, "No test at all"}, {-4, kWordAny},  
 constexpr ValueWord kFaceUpWords[] = {{-1, kWordAll}, {0, nullptr}};
 constexpr ValueWord kCoveredWords[] = {{0, kWordOff}, {1, kWordChecked}, {0, nullptr}};
 constexpr ValueWord kNoLimitAtZero[] = {{0, kWordNoLimit}, {0, nullptr}};
-constexpr ValueWord kDropActionWords[] = {{0, "Stay"}, {1, "Are gathered"}, {2, "Are gathered with the card"},
-                         {3, "Card first, gathered"}, {0, nullptr}};
+constexpr ValueWord kDropActionWords[] = {{0, "Stay"}, {1, "Gathered"}, {2, "Card below goes"},
+                         {3, "Both go"}, {0, nullptr}};
 constexpr ValueWord kBuildStepWords[] = {{-4, "No rank rule"}, {-3, kWordOff}, {-2, "Equal or higher"}, {-1, "Equal or lower"},
                          {0, nullptr}};
-constexpr ValueWord kDirectionWords[] = {{0, "Up"}, {1, "Down"}, {2, "Up or down"}, {3, "Adds up to the step"}, {4, kWordNone},
+constexpr ValueWord kDirectionWords[] = {{0, "Up"}, {1, "Down"}, {2, "Up or down"}, {3, "Sum is the step"}, {4, kWordNone},
                          {0, nullptr}};
 constexpr ValueWord kSuitRuleWords[] = {{0, kWordSameSuit}, {1, kWordSameColour}, {2, kWordOtherColour}, {3, kWordAnySuit},
                          {4, kWordNoSuitTest}, {0, nullptr}};

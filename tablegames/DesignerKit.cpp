@@ -56,16 +56,18 @@ void DrawDesignerLabel(CCardTable& table, const char* label, int x, int y, int w
     text->DrawText(label, x, y, Scaled(kDesignerLabelSize), kTextStyleStandard, kTextColourNormal, 0);
 }
 
-void DrawDesignerValue(CCardTable& table, const DesignerField& field, int value, int x, int y) {
+void DrawDesignerValue(CCardTable& table, const DesignerField& field, int value, int x, int y, int width) {
   CTextLayer* text = DesignerText(table);
   if (!text) return;
-  if (const char* word = DesignerValueWord(field, value)) {
-    text->DrawText(word, x, y, Scaled(kDesignerValueSize), 0, kTextColourNormal, 0);
-    return;
-  }
   char number[16];
   std::snprintf(number, sizeof number, "%d", value);
-  text->DrawText(number, x, y, Scaled(kDesignerValueSize), 0, kTextColourNormal, 0);
+  const char* word = DesignerValueWord(field, value);
+  const char* shown = word ? word : number;
+  // A long word steps down in size to keep clear of the arrows beside it.
+  int size = Scaled(kDesignerValueSize);
+  const int smallest = Scaled(kDesignerLabelSize) * 3 / 4;
+  while (width > 0 && size > smallest && text->StyledTextWidth(shown, size, 0) > width) --size;
+  text->DrawText(shown, x, y + (Scaled(kDesignerValueSize) - size) / 2, size, 0, kTextColourNormal, 0);
 }
 
 int RunArrowPair(int upX, int downX, int y) {

@@ -22,8 +22,9 @@ void DrawDesignerPanel(CCardTable& table, int x, int y, int cellsWide, int cells
 void DrawDesignerLine(CCardTable& table, int x, int y, int cells);
 // The label wrapped in `width` display pixels (0: on one line).
 void DrawDesignerLabel(CCardTable& table, const char* label, int x, int y, int width);
-// The value as the field's word or as a number.
-void DrawDesignerValue(CCardTable& table, const DesignerField& field, int value, int x, int y);
+// The value as the field's word or as a number, smaller where it would be wider than `width`
+// display pixels (0: any width).
+void DrawDesignerValue(CCardTable& table, const DesignerField& field, int value, int x, int y, int width);
 // The raising arrow at (upX, y), the lowering one at (downX, y), drawn keyed. The direction a click
 // asked for (1, -1; the click is taken) or 0.
 int RunArrowPair(int upX, int downX, int y);

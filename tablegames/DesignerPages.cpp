@@ -31,7 +31,8 @@ int RunFieldPage(CCardTable& table, const DesignerPage& page) {
     const int direction = RunArrowPair(PanelPixelX(kFieldUpX), PanelPixelX(kFieldDownX), PanelPixelY(arrowY));
     if (!word) continue;
     if (direction) *word = StepDesignerValue(*word, direction, field.limit);
-    DrawDesignerValue(table, field, *word, PanelPixelX(kFieldValueX), PanelPixelY(arrowY - 2));
+    DrawDesignerValue(table, field, *word, PanelPixelX(kFieldValueX), PanelPixelY(arrowY - 2),
+                      PanelPixelX(kFieldUpX) - PanelPixelX(kFieldValueX) - Scaled(4));
     DrawDesignerLine(table, PanelPixelX(-30), PanelPixelY(top + kFieldLineDrop), kPageCells);
   }
   for (int b = 0; b < page.buttonCount; ++b) {

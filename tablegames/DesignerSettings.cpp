@@ -59,7 +59,7 @@ void RunPanel(CCardTable& table) {
     if (field.index == kLayoutDecks && text)
       text->DrawNumber(*word, Scaled(kValueX), Scaled(top + kValueDrop), Scaled(kDesignerValueSize), kTextColourNormal);
     else
-      DrawDesignerValue(table, field, *word, Scaled(kValueX), Scaled(top + kValueDrop));
+      DrawDesignerValue(table, field, *word, Scaled(kValueX), Scaled(top + kValueDrop), Scaled(kUpX - kValueX - 4));
     DrawDesignerLine(table, Scaled(kPanelX), Scaled(top + kLineDrop), kPanelCells);
   }
   const int size = Scaled(kDesignerButtonSize);
