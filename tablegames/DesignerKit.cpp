@@ -70,6 +70,14 @@ void DrawDesignerValue(CCardTable& table, const DesignerField& field, int value,
   text->DrawText(shown, x, y + (Scaled(kDesignerValueSize) - size) / 2, size, 0, kTextColourNormal, 0);
 }
 
+void KeepArrowsInBox(int* upX, int* downX, int boxRight) {
+  const int width = ArrowSprites[kArrowDown].width, gap = Scaled(4);
+  const int over = *downX + width + gap - boxRight;
+  if (over <= 0) return;
+  *downX -= over;
+  if (*upX + width + gap > *downX) *upX = *downX - width - gap;
+}
+
 int RunArrowPair(int upX, int downX, int y) {
   PlaceArrows(upX, downX, y);
   if (!g_clickLatch) return 0;

@@ -25,6 +25,10 @@ void DrawDesignerLabel(CCardTable& table, const char* label, int x, int y, int w
 // The value as the field's word or as a number, smaller where it would be wider than `width`
 // display pixels (0: any width).
 void DrawDesignerValue(CCardTable& table, const DesignerField& field, int value, int x, int y, int width);
+// The arrows keep their pixel size at every display, so on a small one the lowering arrow moves
+// left to stay inside the box whose right edge is `boxRight` (and the raising one, when they would
+// meet).
+void KeepArrowsInBox(int* upX, int* downX, int boxRight);
 // The raising arrow at (upX, y), the lowering one at (downX, y), drawn keyed. The direction a click
 // asked for (1, -1; the click is taken) or 0.
 int RunArrowPair(int upX, int downX, int y);

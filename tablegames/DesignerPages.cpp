@@ -28,11 +28,13 @@ int RunFieldPage(CCardTable& table, const DesignerPage& page) {
     DrawDesignerLabel(table, field.label, PanelPixelX(kFieldLabelX), PanelPixelY(top), Scaled(kFieldWidth));
     int32_t* word = DesignerFieldWord(table, field, g_designerSelectedPile);
     const int arrowY = kFieldArrowY + kFieldStep * n;
-    const int direction = RunArrowPair(PanelPixelX(kFieldUpX), PanelPixelX(kFieldDownX), PanelPixelY(arrowY));
+    int upX = PanelPixelX(kFieldUpX), downX = PanelPixelX(kFieldDownX);
+    KeepArrowsInBox(&upX, &downX, PanelPixelX(-30) + LineUnitsToPixels(kPageCells));
+    const int direction = RunArrowPair(upX, downX, PanelPixelY(arrowY));
     if (!word) continue;
     if (direction) *word = StepDesignerValue(*word, direction, field.limit);
     DrawDesignerValue(table, field, *word, PanelPixelX(kFieldValueX), PanelPixelY(arrowY - 2),
-                      PanelPixelX(kFieldUpX) - PanelPixelX(kFieldValueX) - Scaled(4));
+                      upX - PanelPixelX(kFieldValueX) - Scaled(4));
     DrawDesignerLine(table, PanelPixelX(-30), PanelPixelY(top + kFieldLineDrop), kPageCells);
   }
   for (int b = 0; b < page.buttonCount; ++b) {

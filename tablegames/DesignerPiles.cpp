@@ -24,11 +24,12 @@ constexpr int kKeyLeftCtrl = 0x1D, kKeyRightCtrl = 0x9D;
 constexpr int kKeyC = 0x2E, kKeyD = 0x20, kKeyV = 0x2F;
 constexpr int kKeyDelete = 0xD3, kKeyLeft = 0xCB, kKeyRight = 0xCD;
 
-// The add-piles panel, design units: its box of 6 x 11 cells, and per field its label, its number
+// The add-piles panel, design units: its box of 7 x 11 cells (6 leave no room at 640 x 480 for a
+// number and the arrows, which do not scale), and per field its label, its number
 // (x 35), its two arrows and the separator under it, 50 apart from y 370.
-constexpr int kAddPanelX = 15, kAddPanelY = 330, kAddPanelCells = 6, kAddPanelRows = 11;
+constexpr int kAddPanelX = 15, kAddPanelY = 330, kAddPanelCells = 7, kAddPanelRows = 11;
 constexpr int kAddNumberX = 35, kAddFirstY = 370, kAddFieldStep = 50;
-constexpr int kAddLabelX = 22, kAddLabelRise = 26, kAddUpX = 78, kAddDownX = 106, kAddLineDrop = 22;
+constexpr int kAddLabelX = 22, kAddLabelRise = 26, kAddUpX = 88, kAddDownX = 118, kAddLineDrop = 22;
 
 // The pile panel's first page, design offsets from its reference point.
 constexpr int kPanelMoveY = -75;
@@ -108,7 +109,9 @@ void RunFirstPage(CCardTable& table, CCardPile& pile) {
     const int arrowY = kFirstRowY + kFirstRowStep * row;
     DrawDesignerLabel(table, kLabels[row], PanelPixelX(kFirstUpX), PanelPixelY(arrowY - kFirstLabelRise), 0);
     if (row > 0) DrawDesignerLine(table, PanelPixelX(-30), PanelPixelY(arrowY - kFirstLabelRise - 6), kFirstCells);
-    const int direction = RunArrowPair(PanelPixelX(kFirstUpX), PanelPixelX(kFirstDownX), PanelPixelY(arrowY));
+    int upX = PanelPixelX(kFirstUpX), downX = PanelPixelX(kFirstDownX);
+    KeepArrowsInBox(&upX, &downX, PanelPixelX(-30) + LineUnitsToPixels(kFirstCells));
+    const int direction = RunArrowPair(upX, downX, PanelPixelY(arrowY));
     const int numberX = PanelPixelX(row >= 4 ? kFirstPlaceNumberX : kFirstNumberX), numberY = PanelPixelY(arrowY - 3);
     switch (row) {
       case 0:
@@ -244,7 +247,9 @@ void RunAddPilesPanel(CCardTable& table) {
     const AddField& field = fields[k];
     const int y = kAddFirstY + kAddFieldStep * k;
     DrawDesignerLabel(table, field.label, Scaled(kAddLabelX), Scaled(y - kAddLabelRise), 0);
-    const int upX = Scaled(kAddUpX), downX = Scaled(kAddDownX), arrowY = Scaled(y + 2);
+    int upX = Scaled(kAddUpX), downX = Scaled(kAddDownX);
+    const int arrowY = Scaled(y + 2);
+    KeepArrowsInBox(&upX, &downX, Scaled(kAddPanelX) + LineUnitsToPixels(kAddPanelCells));
     const int direction = field.held ? RunHeldArrowPair(upX, downX, arrowY) : RunArrowPair(upX, downX, arrowY);
     if (direction) {
       const int steps = field.limit.kind == kLimitNone && DesignerShiftHeld() ? 10 : 1;

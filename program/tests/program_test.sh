@@ -945,7 +945,7 @@ EOF2
     cp -r "$assets/tables" "$work/game/tables"
     {
       click_at 5 40 15
-      for f in 10 16 22 28 34 40; do click_at "$f" 85 377; done
+      for f in 10 16 22 28 34 40; do click_at "$f" 95 377; done
       click_at 50 40 15
       click_at 60 420 15
       click_at 70 100 100

@@ -241,19 +241,19 @@ TEST_F(TableDesignerTest, TheAddPanelStepsOnceAClickAndStopsAtItsBounds) {
   Click(40, 15);  // "Add piles"
   ASSERT_EQ(table().addPilesState, kAddPilesOpen);
   // Held for many frames, the count arrow steps once.
-  PointerAt(85, 377);
+  PointerAt(95, 377);
   HoldButtons(1, 0);
   for (int f = 0; f < 30; ++f) Frame();
   HoldButtons(0, 0);
   Frame();
   EXPECT_EQ(g_addPileCount, 2);
-  for (int k = 0; k < 20; ++k) Click(85, 377);
+  for (int k = 0; k < 20; ++k) Click(95, 377);
   EXPECT_EQ(g_addPileCount, kDesignerMaxRow);
   // The x arrow repeats while held, as fast at 30 as at 240 frames a second.
   for (float fps : {30.0f, 240.0f}) {
     g_frameRate = fps;
     g_addPileX = 100;
-    PointerAt(85, 427);
+    PointerAt(95, 427);
     HoldButtons(1, 0);
     for (int f = 0; f < static_cast<int>(fps); ++f) Frame();  // one second
     HoldButtons(0, 0);
@@ -262,10 +262,10 @@ TEST_F(TableDesignerTest, TheAddPanelStepsOnceAClickAndStopsAtItsBounds) {
   }
   g_frameRate = 60.0f;
   g_addPileX = 739;
-  for (int k = 0; k < 3; ++k) Click(85, 427);
+  for (int k = 0; k < 3; ++k) Click(95, 427);
   EXPECT_EQ(g_addPileX, kDesignerMaxRowX);
   g_addPileY = 499;
-  for (int k = 0; k < 3; ++k) Click(85, 477);
+  for (int k = 0; k < 3; ++k) Click(95, 477);
   EXPECT_EQ(g_addPileY, kDesignerMaxRowY);
   g_addPileCount = 3;
   Click(40, 15);  // "Place the row", left to right
