@@ -3,6 +3,7 @@
 #pragma once
 
 class CCardTable;
+struct CCardPile;
 
 // A pile's design place as the layout stores it: truncated toward zero, within the layout's bounds.
 int PileCoordinate(float place);
@@ -14,7 +15,6 @@ void RunAddPilesPanel(CCardTable& table);
 void ChooseDesignerPile(CCardTable& table);
 // The pile panel: placed beside the selected pile when asked, its frame and title, then the first
 // page (DesignerPiles.cpp) or `otherPage`, whose result it returns (1; none open without a pile).
-class CCardPile;
 int RunPilePanelFrame(CCardTable& table, int (*otherPage)(CCardTable&, CCardPile&));
 // The pile panel's page: 1 to go on with the frame, 0 when a next button ended it
 // (DesignerPages.cpp).

@@ -49,8 +49,10 @@ int TakeKey(int code) {
 
 int SelectedValid() { return g_designerSelectedPile >= 0 && g_designerSelectedPile < kTablePiles; }
 
+// A pile text into another, cut within the field even when the source has lost its ending 0.
 void CopyText(char* to, const char* from) {
-  const size_t length = strnlen(from, kPileTextBytes - 1);
+  const void* end = std::memchr(from, 0, kPileTextBytes - 1);
+  const size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - from) : kPileTextBytes - 1;
   std::memcpy(to, from, length);
   to[length] = '\0';
 }

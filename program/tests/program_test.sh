@@ -966,6 +966,15 @@ EOF2
     grep -q "^table designer: tables/ROW.tbl loaded$" "$log" || fail "Edit this table did not load it: $(grep -v sprite "$log")"
     [ "$(grep -c "^custom table: ROW dealt$" "$log")" = 2 ] || fail "Escape did not go back to the table: $(grep 'custom table' "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    # The settings panel at the three sizes.
+    click_at 5 420 15 > "$work/panels.script"
+    for entry in "0 0.8 640x480" "1 1.0 800x600" "2 1.28 1024x768"; do
+      set -- $entry
+      scaled_script "$2" < "$work/panels.script" > "$work/panels$1.script"
+      "$program" --headless --frames 40 --display "$1" --screen 126 --game-dir "$work/game" --script "$work/panels$1.script" \
+        --screenshot "$work/panels$1.bmp" || fail "the designer at display $1 failed"
+      [ "$(bmp_size "$work/panels$1.bmp")" = "$3" ] || fail "the designer at display $1: screenshot size"
+    done
     ;;
   *) fail "unknown mode $mode" ;;
 esac
