@@ -7,11 +7,15 @@
 #include "GameFlow.h"
 #include "Log.h"
 #include "Playfield.h"
+#include "Sprite.h"
 #include "Program.h"
+#include "ScreenRequests.h"
 
 namespace {
 
 constexpr int kSettingsScreen = 3;
+// The profile's game, which the settings page's play mark starts as the main menu's start does.
+constexpr int kProfileGameScreen = 18, kProfileGameRequest = 67;
 
 CFrontEnd* FrontEnd() { return MainFrontEnd(); }
 
@@ -27,6 +31,24 @@ int OptionsScreenFrame(int) {
   CFrontEnd* frontEnd = FrontEnd();
   if (!frontEnd) return StartScreenFrame(0);
   return frontEnd->OptionsFrame();
+}
+
+int SoundAndLookFrame(int) {
+  CFrontEnd* frontEnd = FrontEnd();
+  if (!frontEnd) return StartScreenFrame(0);
+  return frontEnd->OptionsPage();
+}
+
+int InfoPagesFrame(int) {
+  CFrontEnd* frontEnd = FrontEnd();
+  if (!frontEnd) return StartScreenFrame(0);
+  return frontEnd->InfoPages();
+}
+
+int DominoesSetupFrame(int) {
+  CFrontEnd* frontEnd = FrontEnd();
+  if (!frontEnd) return StartScreenFrame(0);
+  return frontEnd->VariantSetupPage();
 }
 
 int ScreenNotBuilt(int) {
@@ -97,4 +119,34 @@ int HighScoresFrame(int) {
   OpenTableScreenDirectly(kMainScoreTable);
   *g_screenMode = kMainTableScreen;
   return MainTableFrame(0);
+}
+
+void StepSettingsTileSet(int step) {
+  CFrontEnd* frontEnd = FrontEnd();
+  if (!frontEnd) return;
+  frontEnd->StepTileSet(step);
+  // The figures that copy the playfield's characters are made again from the set just loaded.
+  if (CGame* game = MainGame()) {
+    game->ReleaseCharacterSprites();
+    game->BuildCharacterSprites(0);
+  }
+  if (const CPlayfield* field = MainPlayfield()) WriteLog("settings: tile set %d", field->TileSet);
+}
+
+void LeaveSettingsFor(int screen) {
+  CFrontEnd* frontEnd = FrontEnd();
+  if (!frontEnd || *g_screenMode != kSettingsScreen) return;
+  for (Sprite& mascot : frontEnd->Mascots) ReleaseSprite(&mascot);
+  frontEnd->MascotSetState = 0;
+  frontEnd->ReloadIfAsked();
+  if (screen == kMainMenuScreen) {
+    WriteLog("settings: to the main menu");
+    *g_screenMode = kMainMenuScreen;
+    return;
+  }
+  // A game with the settings just made: the profile's game, on the tile set the page shows.
+  WriteLog("settings: play");
+  frontEnd->StartGameScenery(0);
+  *g_screenMode = kProfileGameScreen;
+  RequestScreen(kProfileGameRequest, 0);
 }
