@@ -248,6 +248,9 @@ class CFrontEnd {
   // --- The options page (OptionsPage.cpp), the dominoes set-up page (VariantSetupPage.cpp), the
   // information pages (InfoPages.cpp): each one frame, 1.
   int OptionsPage();
+  // The options page's timed change: the preview next in the order gets a new variant (16 t +
+  // 0..14, another than it shows) unless the pointer is on it; the order moves on either way.
+  void ChangeNextPreview();
   int VariantSetupPage();
   int InfoPages();
 

@@ -42,7 +42,7 @@ constexpr float kActionX = 318.0f, kKeyNameX = 470.0f, kActionTop = 64.0f, kActi
 constexpr float kHelpY = 202.0f, kHelpStep = 14.0f;
 constexpr float kThemeX = 290.0f, kThemeY = 335.0f;
 constexpr float kThemeBandX = 330.0f, kThemeBandWidth = 440.0f;
-constexpr float kArrowX = 720.0f, kArrowUpY = 347.0f, kArrowDownY = 365.0f;
+constexpr float kArrowX = 720.0f, kArrowUpY = 347.0f, kArrowDownY = 370.0f;
 constexpr int kArrowHotWidth = 30, kArrowHotHeight = 20;  // display pixels, as the arrows are not scaled
 constexpr float kPreviewX = 340.0f, kPreviewY = 425.0f, kPreviewStep = 60.0f, kPreviewSize = 40.0f;
 constexpr float kBackX = 60.0f, kBackY = 560.0f;
@@ -84,6 +84,21 @@ HostRect PreviewRect(int k) {
 int PointerInRect(const HostRect& r) { return PointerIn(PanelRect{r.left, r.top, r.right - r.left, r.bottom - r.top}); }
 
 }  // namespace
+
+void CFrontEnd::ChangeNextPreview() {
+  OptionsPageState& s = optionsPage;
+  const int t = std::clamp(static_cast<int>(s.order[std::clamp(s.position, 0, kPreviews - 1)]), 0, kPreviews - 1);
+  if (!PointerInRect(PreviewRect(t))) {
+    const int old = s.previews[t];
+    for (int tries = 0; tries < 64 && s.previews[t] == old; ++tries)
+      s.previews[t] = PreviewOf(t, LookRandom() % kTimedVariants);
+  }
+  if (++s.position >= kPreviews) {
+    s.position = 0;
+    s.reshuffle = 1;
+  }
+  s.tick = 0;
+}
 
 int CFrontEnd::OptionsPage() {
   if (!Game || !Playfield || !Playfield->Settings) return 1;
@@ -193,10 +208,11 @@ int CFrontEnd::OptionsPage() {
     StepTileSet(k == 0 ? 1 : -1);
   }
 
+  // Both timers keep their carry past a period, so they run by seconds at any frame rate.
   s.changeCarry += 1.0f / g_frameRate;
   if (s.changeCarry >= kChangePeriod) {
     s.tick = 1;
-    s.changeCarry = 0.0f;
+    s.changeCarry = std::min(s.changeCarry - kChangePeriod, kChangePeriod);
   }
   if (s.reshuffle) {
     ShuffleOrder(s.order);
@@ -207,19 +223,7 @@ int CFrontEnd::OptionsPage() {
     TakeClick();
     s.previews[k] = PreviewOf(k, (s.previews[k] - PreviewOf(k, 0) + 1 + kVariantsEach) % kVariantsEach);
   }
-  if (s.tick) {
-    const int t = std::clamp(static_cast<int>(s.order[std::clamp(s.position, 0, kPreviews - 1)]), 0, kPreviews - 1);
-    if (!PointerInRect(PreviewRect(t))) {
-      const int old = s.previews[t];
-      for (int tries = 0; tries < 64 && s.previews[t] == old; ++tries)
-        s.previews[t] = PreviewOf(t, LookRandom() % kTimedVariants);
-    }
-    if (++s.position >= kPreviews) {
-      s.position = 0;
-      s.reshuffle = 1;
-    }
-    s.tick = 0;
-  }
+  if (s.tick) ChangeNextPreview();
   if (s.firstEntry) {
     // The first preview's first variant comes from 1..15, the others' from 0..14.
     s.previews[0] = 1 + LookRandom() % kTimedVariants;
@@ -237,7 +241,7 @@ int CFrontEnd::OptionsPage() {
   s.animationCarry += 1.0f / g_frameRate;
   if (s.animationCarry >= kAnimationPeriod) {
     if (field.AnimatedTiles == 1) s.animationFrame = (s.animationFrame + 1) % kAnimationFrames;
-    s.animationCarry = 0.0f;
+    s.animationCarry = std::min(s.animationCarry - kAnimationPeriod, kAnimationPeriod);
   }
   return 1;
 }
