@@ -21,6 +21,7 @@ constexpr int kStartsTab = 2;
 
 constexpr float kPageX = 305.0f, kPageY = 55.0f, kTextX = 325.0f, kTextWidth = 440.0f;
 constexpr int kPageUnitsWide = 24;
+constexpr float kScoringLinesY = 308.0f;
 constexpr int kPageUnitsHigh[kTabs] = {24, 22, 25, 27, 16, 27, 26};
 constexpr int kTitleSize = 37, kHeadingSize = 34, kTabSize = 23, kBackSize = 36, kBodySize = 16, kLineSize = 16;
 
@@ -149,10 +150,12 @@ int CFrontEnd::InfoPages() {
     y += 110.0f;
   }
   y -= 20.0f;
+  // On the scoring tab the lines go under the picture the game flow draws beside the first block.
+  if (tab == 3) y = kScoringLinesY;
   for (const char* line : page.lines) {
     if (!line) continue;
     text.DrawText(line, Scaled(kTextX), Scaled(y), Scaled(kLineSize), kTextStyleStandard, kTextColourNormal, 0);
-    y += 26.0f;
+    y += 24.0f;
   }
   if (tab == 3) {
     PageTextHook(1);

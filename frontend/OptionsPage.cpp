@@ -237,6 +237,8 @@ int CFrontEnd::OptionsPage() {
   for (int k = 1; k <= 5; ++k)
     DrawPageLine(game, kPreviewX + kPreviewStep * static_cast<float>(k) - 10.0f, kPreviewY - 10.0f, 3, kVertical);
   DrawPageLine(game, kThemeX + 20.0f, kPreviewY + 70.0f, 22, kHorizontal);
+  DrawCentred(text, "Click a tile to step through its looks.", kThemeBandX, kThemeBandWidth, kPreviewY + 95.0f,
+              kSmallSize, 2);
 
   s.animationCarry += 1.0f / g_frameRate;
   if (s.animationCarry >= kAnimationPeriod) {
