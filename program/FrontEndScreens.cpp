@@ -21,35 +21,25 @@ CFrontEnd* FrontEnd() { return MainFrontEnd(); }
 
 }  // namespace
 
-int MainMenuScreenFrame(int) {
+namespace {
+
+// A front-end page's frame; without the front end, the empty stage.
+int RunPage(int (CFrontEnd::*page)()) {
   CFrontEnd* frontEnd = FrontEnd();
-  if (!frontEnd) return StartScreenFrame(0);
-  return frontEnd->MainMenuFrame();
+  return frontEnd ? (frontEnd->*page)() : StartScreenFrame(0);
 }
 
-int OptionsScreenFrame(int) {
-  CFrontEnd* frontEnd = FrontEnd();
-  if (!frontEnd) return StartScreenFrame(0);
-  return frontEnd->OptionsFrame();
-}
+}  // namespace
 
-int SoundAndLookFrame(int) {
-  CFrontEnd* frontEnd = FrontEnd();
-  if (!frontEnd) return StartScreenFrame(0);
-  return frontEnd->OptionsPage();
-}
+int MainMenuScreenFrame(int) { return RunPage(&CFrontEnd::MainMenuFrame); }
 
-int InfoPagesFrame(int) {
-  CFrontEnd* frontEnd = FrontEnd();
-  if (!frontEnd) return StartScreenFrame(0);
-  return frontEnd->InfoPages();
-}
+int OptionsScreenFrame(int) { return RunPage(&CFrontEnd::OptionsFrame); }
 
-int DominoesSetupFrame(int) {
-  CFrontEnd* frontEnd = FrontEnd();
-  if (!frontEnd) return StartScreenFrame(0);
-  return frontEnd->VariantSetupPage();
-}
+int SoundAndLookFrame(int) { return RunPage(&CFrontEnd::OptionsPage); }
+
+int InfoPagesFrame(int) { return RunPage(&CFrontEnd::InfoPages); }
+
+int DominoesSetupFrame(int) { return RunPage(&CFrontEnd::VariantSetupPage); }
 
 int ScreenNotBuilt(int) {
   // Nothing offers this screen; a code that reaches it anyway finds the main menu.

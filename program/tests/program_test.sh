@@ -84,6 +84,22 @@ bmp_size() {  # width x height of a BMP, from its header
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+shots_at_sizes() {  # NAME SCREEN...: each screen opened by --screen at the three display sizes
+  local name=$1 entry screen
+  shift
+  for entry in "0 640x480" "1 800x600" "2 1024x768"; do
+    set -- $entry "${@}"
+    local display=$1 size=$2
+    shift 2
+    for screen in "$@"; do
+      "$program" --headless --frames 5 --display "$display" --screen "$screen" --game-dir "$work/game" \
+        --screenshot "$work/$name$screen-$display.bmp" || fail "display $display: screen $screen failed"
+      [ "$(bmp_size "$work/$name$screen-$display.bmp")" = "$size" ] || fail "display $display: screen $screen is not $size"
+      if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/$name$screen-$display.bmp" "$VARNHOLT_SHOTS/"; fi
+    done
+  done
+}
+
 # A pointer script in design units (800 x 600), scaled to the display like the screens.
 scaled_script() {  # SCALE < script
   awk -v s="$1" '$3 == "mouse" && $4 == "at" { printf "frame %d mouse at %d %d\n", $2, $5 * s, $6 * s; next } { print }'
@@ -659,15 +675,7 @@ EOF
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   frontend)
-    for entry in "0 640x480" "1 800x600" "2 1024x768"; do
-      set -- $entry
-      for screen in 2 5; do
-        "$program" --headless --frames 5 --display "$1" --screen "$screen" --game-dir "$work/game" \
-          --screenshot "$work/screen$screen-$1.bmp" || fail "display $1: screen $screen failed"
-        [ "$(bmp_size "$work/screen$screen-$1.bmp")" = "$2" ] || fail "display $1: screen $screen is not $2"
-        if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/screen$screen-$1.bmp" "$VARNHOLT_SHOTS/"; fi
-      done
-    done
+    shots_at_sizes screen 2 5
     # The table chooser is not built yet: --screen refuses it and names what is served.
     if "$program" --headless --frames 3 --screen 28 --game-dir "$work/game" 2>"$work/refusal"; then
       fail "--screen 28 was accepted"
@@ -676,15 +684,7 @@ EOF
     grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display"
     ;;
   pages)
-    for entry in "0 640x480" "1 800x600" "2 1024x768"; do
-      set -- $entry
-      for screen in 3 7 35 40 133; do
-        "$program" --headless --frames 5 --display "$1" --screen "$screen" --game-dir "$work/game" \
-          --screenshot "$work/page$screen-$1.bmp" || fail "display $1: screen $screen failed"
-        [ "$(bmp_size "$work/page$screen-$1.bmp")" = "$2" ] || fail "display $1: screen $screen is not $2"
-        if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/page$screen-$1.bmp" "$VARNHOLT_SHOTS/"; fi
-      done
-    done
+    shots_at_sizes page 3 7 35 40 133
     log="$work/game/varnholt.log"
     # The settings: the next tile set twice, then the play mark starts the profile's game.
     {
