@@ -53,15 +53,16 @@ const ScreenEntry kScreens[] = {
     {31, kScreenPage, MenuSettingsFrame, 3},    // "Options": the settings page, back to the menu
     {32, kScreenPage, MatchScreenFrame, 1},     // "Mini game": the mini game (request 65)
     {33, kScreenPage, MatchScreenFrame, 1},     // "Versus the computer" (request 68)
-    {35, kScreenPage, ScreenNotBuilt, 35},      // "Sound and look": the options page
+    {35, kScreenPage, SoundAndLookFrame, 35},   // "Sound and look": the options page
     // "High scores": the high-score browser; until it is built, the main table of the last game.
     {36, kScreenPage, HighScoresFrame, kMainTableScreen},
-    {40, kScreenPage, ScreenNotBuilt, 40},      // "About the game": the information pages
+    {40, kScreenPage, InfoPagesFrame, 40},      // "About the game": the information pages
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options panel
     // "More games" shows again after a sub-menu choice: the main menu, its sub-menu open.
     {130, kScreenPage, MenuAgainFrame, 2},
     {kDominoesScreen, kScreenDominoes, DominoesScreenFrame, kMainMenuScreen},  // dominoes
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, kMainMenuScreen},  // checkers, back to the menu
+    {kDominoesSetupScreen, kScreenPage, DominoesSetupFrame, kDominoesSetupScreen},  // the dominoes set-up page
 };
 
 // The targets of code 26: the sub-menu's items and the custom table's edit entry. Each opens its
@@ -77,8 +78,8 @@ const TransitionRow kTransitions[] = {
     {0, 18, nullptr, 18},                        // "Surprise me": the profile's game, a fresh look
     // "Card games": the card-game chooser; until it is built, its one built game, Klondike.
     {1, 20, OpenKlondike, 20},
-    // "Dominoes": the dominoes set-up page; until it is built, a round on its first preset.
-    {2, kDominoesScreen, OpenDominoes, kDominoesScreen},
+    // "Dominoes": the dominoes set-up page, whose start opens dominoes.
+    {2, kDominoesSetupScreen, nullptr, kDominoesSetupScreen},
     {3, kCheckersScreen, OpenCheckers, kCheckersScreen},  // "Checkers": against the computer
     {4, kMainMenuScreen, OpenLargePanel, 13},    // "Quick trials": the large panel's ten time trials
     // The custom table's edit entry: the table designer with that table's layout.
