@@ -116,6 +116,10 @@ void MarkScreenFreshlyLoaded(int code) {
   if (InCodeRange(code)) g_freshlyLoaded[code] = 1;
 }
 
+void MarkScreenForReset(int code) {
+  if (InCodeRange(code)) g_needsReset[code] = 1;
+}
+
 void LeaveScreenFor(int target) {
   if (const ScreenEntry* entry = FindScreen(*g_screenMode)) {
     ScreenEntry leaving = *entry;

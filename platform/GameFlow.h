@@ -94,6 +94,9 @@ void DispatchScreen();
 void UpdateEscapeLatch();
 // Marks a card screen as freshly loaded: its next call gets the argument 1.
 void MarkScreenFreshlyLoaded(int code);
+// Marks a card or table screen to be reset before it next runs, as leaving it would: for a screen
+// that another one hands something new to play (the designer's saved table).
+void MarkScreenForReset(int code);
 // Leaves the current screen for target as its own leaving would: a card or table screen is reset
 // before it next runs. For the screen commands that lead somewhere other than the leaving screen.
 void LeaveScreenFor(int target);

@@ -8,6 +8,8 @@
 #include "HostFiles.h"
 #include "Log.h"
 
+char g_layoutPathTexts[kLayoutPathTexts][kLayoutPathTextBytes] = {"tables"};
+int32_t g_layoutPathTextIndex = 0;
 const char* g_layoutPath = nullptr;
 int32_t g_storedLayoutCount = 0;
 char g_storedLayoutNames[kMaxStoredLayouts][kStoredLayoutNameBytes] = {};

@@ -14,6 +14,13 @@ constexpr const char* kTableLayoutExtension = ".tbl";
 constexpr int kStoredLayoutNameBytes = 64;
 constexpr int kMaxStoredLayouts = 400;
 
+// The folders a design may be saved into besides the layouts folder (the designer's path flag),
+// and the one it uses: zero-terminated texts of 64 characters the game flow keeps.
+constexpr int kLayoutPathTexts = 4;
+constexpr int kLayoutPathTextBytes = 64;
+extern char g_layoutPathTexts[kLayoutPathTexts][kLayoutPathTextBytes];
+extern int32_t g_layoutPathTextIndex;
+
 // The zero-terminated path of the layout to load; null while none has been chosen.
 extern const char* g_layoutPath;
 // The stored layouts in their numbered order: each name is its file's name without the ending.

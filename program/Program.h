@@ -249,7 +249,8 @@ int BackdropEditorFrame(int argument);
 
 // The screen commands that screens leave in g_nextScreen, served after the screen's routine
 // (ScreenCommands.cpp): 20 builds the backdrop again; 8 and 7 leave the backdrop editor for the
-// screen it was opened from. A command no screen that is served leaves is logged and dropped.
+// screen it was opened from; 8 leaves the custom table for the main menu; 200 plays the table the
+// designer saved. A command no screen that is served leaves is logged and dropped.
 void ServeScreenCommand(int command);
 
 // The dominoes screen (DominoesScreen.cpp): screen code 131, the card table's RunDominoes, which
@@ -283,3 +284,21 @@ int CustomTableScreenFrame(int mode);
 int GinRummyScreenFrame(int mode);
 void ChooseDirectLayout(const std::string& name);
 void OpenCustomTable();
+
+// The table designer (TableDesignerScreen.cpp): screen code 126. Its opener starts an empty
+// design that Escape leaves for the main menu; the custom table's edit entry opens it with that
+// table's layout (through code 26, sub-choice 5) and Escape goes back to the table. A save leaves
+// command 200, which plays the saved table on the custom table.
+constexpr int kTableDesignerScreen = 126;
+void OpenTableDesigner();
+void OpenTableDesignerFromTable();
+int TableDesignerScreenFrame(int argument);
+void PlaySavedDesign();
+
+// The card-game chooser's picture of a card game (CardGamePreview.cpp): the game of screen code
+// `mode` as its screen would open, drawn scaled into the back buffer's rectangle (x, y, width,
+// height). The picture is made once for a mode and kept while that mode is shown, on two surfaces
+// of the display's size that live until ReleaseCardGamePreview (shutdown); making it leaves the
+// back buffer's drawing as it was.
+void DrawCardGamePreview(int mode, int x, int y, int width, int height);
+void ReleaseCardGamePreview();

@@ -52,6 +52,7 @@ const ScreenCommand kCommands[] = {
     {7, kBackdropEditorScreen, LeaveBackdropEditor},
     {8, kBackdropEditorScreen, LeaveBackdropEditor},
     {8, kCustomTableScreen, LeaveTableForMainMenu},
+    {200, kTableDesignerScreen, PlaySavedDesign},
     {20, kAnyScreen, RebuildMainBackdrop},
     // The settings page: its tile-set marks step the set back (5) and on (6); its leave marks
     // (the sounds already stopped) go to the main menu (7) or into a game with these settings (8).

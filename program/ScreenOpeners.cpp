@@ -62,6 +62,7 @@ const ScreenOpener kOpeners[] = {
     {24, nullptr},                    // the falling-card poker game, which has no frame to lay out
     {kCustomTableScreen, OpenCustomTable},  // a stored custom table, as the chooser's layout list opens it
     {kGinRummyScreen, nullptr},             // Gin Rummy reads its own table
+    {kTableDesignerScreen, OpenTableDesigner},  // the table designer with an empty design
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
     {kHelpScreen, OpenHelpScreen},  // the general help, as the main menu's help item opens it
     {kBackdropEditorScreen, OpenBackdropEditorScreen},  // the backdrop editor, as the settings page opens it

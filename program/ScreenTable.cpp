@@ -40,6 +40,8 @@ const ScreenEntry kScreens[] = {
     {24, kScreenCard, PokerDropScreenFrame, kMainMenuScreen},    // the falling-card poker game
     {kGinRummyScreen, kScreenCardTable, GinRummyScreenFrame, kMainMenuScreen},      // Gin Rummy
     {kCustomTableScreen, kScreenCardTable, CustomTableScreenFrame, kMainMenuScreen},  // a custom table
+    // The table designer; it leaves by itself (back where it came from, or to play a saved table).
+    {kTableDesignerScreen, kScreenPage, TableDesignerScreenFrame, kTableDesignerScreen},
     // The profile's game: the popup's start and "Surprise me" ask for it with request 67.
     {18, kScreenPage, MatchScreenFrame, 1},
     {25, kScreenPage, ScreenNotBuilt, 25},      // the table chooser's way to the chosen game's tables
@@ -80,7 +82,8 @@ const TransitionRow kTransitions[] = {
     {2, kDominoesSetupScreen, nullptr, kDominoesSetupScreen},
     {3, kCheckersScreen, OpenCheckers, kCheckersScreen},  // "Checkers": against the computer
     {4, kMainMenuScreen, OpenLargePanel, 13},    // "Quick trials": the large panel's ten time trials
-    {5, -1, nullptr, -1},                        // the custom table's edit entry: the table designer
+    // The custom table's edit entry: the table designer with that table's layout.
+    {5, kTableDesignerScreen, OpenTableDesignerFromTable, kTableDesignerScreen},
 };
 // clang-format on
 

@@ -333,6 +333,7 @@ void ShutdownGame() {
     g_game->ReleasePointerSurfaces();
   }
   ReleaseHelpScreen();
+  ReleaseCardGamePreview();
   // The front end's pictures and its menu texts; with them the tile set and the whole backdrop (its
   // theme voice too, while the sound layer still exists).
   if (g_frontEnd) {

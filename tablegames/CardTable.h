@@ -291,6 +291,16 @@ class CCardTable {
   // frame of a freshly loaded game (dealt at once), 2 reset; 1 to stay, 0 to leave.
   int RunCustomTable(int mode);
   int RunGinRummy(int mode);
+  // The table designer (TableDesigner.h): one frame; 1 to stay, 0 after Escape or a save (then
+  // g_nextScreen is 200). `pathFlag` 0 saves into the layouts folder, any other value into the folder
+  // of g_layoutPathTexts[g_layoutPathTextIndex].
+  int RunTableDesigner(int pathFlag);
+  // A still picture of the card game of screen code `mode` (CardPreview.cpp): a few of its frames
+  // run into the back buffer with the player's input put aside, its drawing rectangle copied into
+  // the same rectangle of `target` (which must cover it; a smaller one is left alone), then the game
+  // reset so that its next visit deals afresh. A mode that is no card game copies the back buffer
+  // as it stands. 1.
+  int RenderModePreview(int mode, HostSurface* target);
 
   CDominoBoard dominoBoard;
   // The table words.

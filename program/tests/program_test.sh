@@ -971,6 +971,45 @@ EOF2
     grep -q "^main menu: Surprise me$" "$work/nogin/varnholt.log" || fail "Gin Rummy did not leave for the main menu: $(cat "$work/nogin/varnholt.log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
+  designer)
+    # A row of seven piles made in the table designer, named, saved and played at once; the custom
+    # table's "Edit this table" opens it again, and Escape goes back to the table.
+    # The tables folder is the run's own, so the saved table stays out of the build's.
+    rm "$work/game/tables"
+    cp -r "$assets/tables" "$work/game/tables"
+    {
+      click_at 5 40 15
+      for f in 10 16 22 28 34 40; do click_at "$f" 95 377; done
+      click_at 50 40 15
+      click_at 60 420 15
+      click_at 70 100 100
+      printf 'frame 80 key down 19\nframe 81 key up 19\nframe 84 key down 24\nframe 85 key up 24\nframe 88 key down 17\nframe 89 key up 17\n' 
+      printf 'frame 110 key down 28\nframe 111 key up 28\n'
+      click_at 120 625 370
+      click_at 130 255 15
+      printf 'frame 200 key down 1\nframe 201 key up 1\n'
+      click_at 210 400 425
+      printf 'frame 260 key down 1\nframe 262 key up 1\n'
+    } > "$work/designer.script"
+    "$program" --headless --frames 300 --seed 5 --screen 126 --game-dir "$work/game" --script "$work/designer.script" \
+      --screenshot "$work/designer.bmp" || fail "the designer run failed"
+    log="$work/game/varnholt.log"
+    grep -q "^table designer: 7 piles saved in tables/ROW.tbl$" "$log" || fail "the design was not saved: $(grep -v sprite "$log")"
+    [ "$(stat -c %s "$work/game/tables/ROW.tbl")" = 527096 ] || fail "the saved table is not 527,096 bytes"
+    grep -q "^game flow: the saved table tables/ROW.tbl is played$" "$log" || fail "the saved table was not played"
+    grep -q "^table designer: tables/ROW.tbl loaded$" "$log" || fail "Edit this table did not load it: $(grep -v sprite "$log")"
+    [ "$(grep -c "^custom table: ROW dealt$" "$log")" = 2 ] || fail "Escape did not go back to the table: $(grep 'custom table' "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    # The settings panel at the three sizes.
+    click_at 5 420 15 > "$work/panels.script"
+    for entry in "0 0.8 640x480" "1 1.0 800x600" "2 1.28 1024x768"; do
+      set -- $entry
+      scaled_script "$2" < "$work/panels.script" > "$work/panels$1.script"
+      "$program" --headless --frames 40 --display "$1" --screen 126 --game-dir "$work/game" --script "$work/panels$1.script" \
+        --screenshot "$work/panels$1.bmp" || fail "the designer at display $1 failed"
+      [ "$(bmp_size "$work/panels$1.bmp")" = "$3" ] || fail "the designer at display $1: screenshot size"
+    done
+    ;;
   *) fail "unknown mode $mode" ;;
 esac
 echo "ok"

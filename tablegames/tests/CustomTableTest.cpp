@@ -7,6 +7,7 @@
 
 #include "CardTestSupport.h"
 #include "CustomTable.h"
+#include "FlowWords.h"
 #include "GameFlow.h"
 #include "HostFiles.h"
 #include "Input.h"
@@ -198,13 +199,29 @@ TEST_F(CustomTableTest, ThePausePanel) {
   EXPECT_EQ(click(kPauseRules), 1);
   EXPECT_EQ(table().layout.rulesEnforced, rules ? 0 : 1);
   EXPECT_EQ(player_.play.state, kPlayPausePanel);
-  // Entries whose screens are not built are shown but not offered.
-  for (int entry : {kPauseCardGames, kPauseEdit}) {
-    EXPECT_FALSE(CCustomTable::PanelEntryOffered(entry));
-    EXPECT_EQ(click(entry), 1);
-    EXPECT_EQ(g_nextScreen, -1);
-    EXPECT_EQ(player_.play.state, kPlayPausePanel);
-  }
+  // The card games' entry is shown but not offered: the chooser is not built.
+  EXPECT_FALSE(CCustomTable::PanelEntryOffered(kPauseCardGames));
+  EXPECT_EQ(click(kPauseCardGames), 1);
+  EXPECT_EQ(g_nextScreen, -1);
+  EXPECT_EQ(player_.play.state, kPlayPausePanel);
+  // "Edit this table" opens the designer (transition 26, choice 5) on this table, which it asks to be
+  // loaded; the table deals again when the player comes back.
+  EXPECT_TRUE(CCustomTable::PanelEntryOffered(kPauseEdit));
+  int32_t screen = 125;
+  int32_t* const flowScreen = g_screenMode;
+  g_screenMode = &screen;
+  g_menuSubChoice = 0;
+  table().designerLoadRequest = 0;
+  EXPECT_EQ(click(kPauseEdit), 1);
+  g_screenMode = flowScreen;
+  EXPECT_EQ(screen, 26);
+  EXPECT_EQ(g_menuSubChoice, 5);
+  EXPECT_EQ(table().designerLoadRequest, 1);
+  EXPECT_EQ(player_.reloadRequest, 1);
+  table().designerLoadRequest = 0;
+  Frame();
+  UntilPlaying();
+  open();
   // The main menu entry leaves its command for the frame loop.
   EXPECT_TRUE(CCustomTable::PanelEntryOffered(kPauseMainMenu));
   EXPECT_EQ(click(kPauseMainMenu), 1);
