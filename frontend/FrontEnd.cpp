@@ -62,7 +62,7 @@ CFrontEnd::CFrontEnd()
   std::memcpy(DominoesSetup, kFirstDominoesPreset, sizeof DominoesSetup);
   TableListPosition = 0;
   ListScrollPosition = 0;
-  ListScrollAccumulator = 0;
+  ListScrollAccumulator = 0.0f;
   g_customLayoutCount = 0;
   g_pointerView.width = kFrontEndPointerSize;
   g_pointerView.height = kFrontEndPointerSize;

@@ -293,7 +293,7 @@ class CFrontEnd {
   CTextLayer MenuText;
   ScrollLayer ListScroll;
   int32_t ListScrollPosition;
-  int32_t ListScrollAccumulator;
+  float ListScrollAccumulator;  // StepAccumulate's carry
   int32_t ButtonsLoaded;
   int32_t HoveredMenuItem;
   int32_t MenuTextAlive;
