@@ -1,12 +1,15 @@
 #include "HostFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 std::string HostProgramFolder() {
   char path[PATH_MAX];
@@ -45,6 +48,21 @@ long long HostFileSize(const char* path) {
   struct stat info;
   if (!path || stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
   return static_cast<long long>(info.st_size);
+}
+
+std::vector<std::string> HostListFiles(const char* folder, const char* suffix) {
+  std::vector<std::string> names;
+  DIR* dir = folder ? opendir(folder) : nullptr;
+  if (!dir) return names;
+  const size_t tail = suffix ? std::strlen(suffix) : 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() <= tail || name.compare(name.size() - tail, tail, suffix ? suffix : "") != 0) continue;
+    if (HostFileExists((std::string(folder) + "/" + name).c_str())) names.push_back(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 int HostRemoveFile(const char* path) {

@@ -27,7 +27,7 @@ struct PathOption {
 const PathOption kPathOptions[] = {
     {"--screenshot", &ProgramOptions::screenshot}, {"--game-dir", &ProgramOptions::gameFolder},
     {"--script", &ProgramOptions::script},         {"--record-demo", &ProgramOptions::recordDemo},
-    {"--play-demo", &ProgramOptions::playDemo},
+    {"--play-demo", &ProgramOptions::playDemo},    {"--layout", &ProgramOptions::layout},
 };
 
 const PathOption* FindPathOption(const char* name) {
@@ -42,7 +42,7 @@ const char* CommandLineUsage() {
   return "usage: varnholt [--display 0|1|2] [--window | --fullscreen] [--headless] [--frames N]\n"
          "                [--screenshot FILE] [--seed N] [--game-dir DIR] [--script FILE]\n"
          "                [--variant N] [--record-demo FILE | --play-demo FILE] [--screen N]\n"
-         "                [--backdrop N]\n";
+         "                [--backdrop N] [--layout NAME]\n";
 }
 
 int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options, std::string* error) {

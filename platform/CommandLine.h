@@ -20,6 +20,7 @@ struct ProgramOptions {
   std::string playDemo;    // the demo file the first match plays back (not with recordDemo)
   int screen = -1;         // the screen opened right after the start-up; -1: the usual first screen
   int backdrop = -1;       // the scenery behind the well; -1: the one that goes with the tile set
+  std::string layout;      // the stored table layout --screen 125 plays; empty: the first
 };
 
 // Fills the options from the arguments (argv[0] is the program). 0 with a reason in `error` for

@@ -116,6 +116,16 @@ void MarkScreenFreshlyLoaded(int code) {
   if (InCodeRange(code)) g_freshlyLoaded[code] = 1;
 }
 
+void LeaveScreenFor(int target) {
+  if (const ScreenEntry* entry = FindScreen(*g_screenMode)) {
+    ScreenEntry leaving = *entry;
+    leaving.leaveTo = target;
+    LeaveScreen(leaving);
+    return;
+  }
+  *g_screenMode = target;
+}
+
 void RequestQuit() { g_quitRequested = 1; }
 
 void ResetFrameClock() { g_previousFrameTicks = -1; }

@@ -94,4 +94,7 @@ void DispatchScreen();
 void UpdateEscapeLatch();
 // Marks a card screen as freshly loaded: its next call gets the argument 1.
 void MarkScreenFreshlyLoaded(int code);
+// Leaves the current screen for target as its own leaving would: a card or table screen is reset
+// before it next runs. For the screen commands that lead somewhere other than the leaving screen.
+void LeaveScreenFor(int target);
 void RequestQuit();

@@ -1,27 +1,32 @@
 // The card screens on the card table, and what the card-game chooser does before it opens each.
+#include <cstdio>
+#include <string>
+
 #include "BlackHole.h"
+#include "Blackjack.h"
 #include "Calculation.h"
 #include "CardScreenFrame.h"
 #include "CardTable.h"
 #include "Display.h"
 #include "FourPileGame.h"
-#include "Blackjack.h"
-#include "CardScreenFrame.h"
-#include "CardTable.h"
-#include "Display.h"
 #include "FrameStep.h"
 #include "Game.h"
 #include "Golf.h"
 #include "Klondike.h"
-#include "Pyramid.h"
-#include "PokerDrop.h"
-#include "TrickGame.h"
+#include "Log.h"
 #include "Pixels.h"
+#include "PokerDrop.h"
 #include "Program.h"
+#include "Pyramid.h"
+#include "StoredLayouts.h"
+#include "TrickGame.h"
 
 namespace {
 
 constexpr uint16_t kCardStage = 0x10A3;  // a deep blue-grey behind the table's frame
+
+// The stored layout --layout names for the custom table's opener.
+std::string g_directLayout;
 
 int RunOnTable(int (CCardTable::*screen)(int), int reset) {
   CCardTable* table = MainCardTable();
@@ -72,3 +77,21 @@ int PokerDropScreenFrame(int reset) {
 void OpenKlondike() { LayOutFrameFor(kKlondikeScreen); }
 void OpenBlackjack() { LayOutFrameFor(kBlackjackScreen); }
 void OpenTrickGame() { LayOutFrameFor(kTrickGameScreen); }
+
+int CustomTableScreenFrame(int mode) { return RunOnTable(&CCardTable::RunCustomTable, mode); }
+
+int GinRummyScreenFrame(int mode) { return RunOnTable(&CCardTable::RunGinRummy, mode); }
+
+void ChooseDirectLayout(const std::string& name) { g_directLayout = name; }
+
+// As the card-game chooser does: the stored layouts listed, the chosen one's path handed on.
+void OpenCustomTable() {
+  FindStoredLayouts();
+  int chosen = g_directLayout.empty() ? 0 : FindStoredLayout(g_directLayout.c_str());
+  if (chosen < 0) {
+    std::fprintf(stderr, "varnholt: --layout %s: no stored table of that name; the first is played\n",
+                 g_directLayout.c_str());
+    chosen = 0;
+  }
+  if (!LoadCustomTableLayout(chosen)) WriteLog("custom table: no stored table layouts in %s/", kTableLayoutFolder);
+}

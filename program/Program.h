@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "CommandLine.h"
 
@@ -262,3 +263,13 @@ int PokerDropScreenFrame(int reset);
 void OpenKlondike();
 void OpenBlackjack();
 void OpenTrickGame();
+// The custom-table player (screen code 125) and Gin Rummy (124), called with their mode (0 a frame,
+// 1 freshly loaded, 2 reset). The custom table's opener lists the stored layouts and chooses one
+// as the chooser's click on it would (LoadCustomTableLayout): the one ChooseDirectLayout named
+// (--layout), else the first.
+constexpr int kCustomTableScreen = 125;
+constexpr int kGinRummyScreen = 124;
+int CustomTableScreenFrame(int mode);
+int GinRummyScreenFrame(int mode);
+void ChooseDirectLayout(const std::string& name);
+void OpenCustomTable();

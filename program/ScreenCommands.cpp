@@ -34,15 +34,23 @@ void RebuildMainBackdrop() {
   RebuildBackdrop(MainBackdrop());
 }
 
+// The custom table's "Main menu" entry.
+void LeaveTableForMainMenu() { LeaveScreenFor(kMainMenuScreen); }
+
+// A command means what the screen that left it means by it; kAnyScreen rows serve every screen.
+constexpr int kAnyScreen = -1;
+
 struct ScreenCommand {
   int command;
+  int fromScreen;
   void (*serve)();
 };
 
 const ScreenCommand kCommands[] = {
-    {7, LeaveBackdropEditor},
-    {8, LeaveBackdropEditor},
-    {20, RebuildMainBackdrop},
+    {7, kBackdropEditorScreen, LeaveBackdropEditor},
+    {8, kBackdropEditorScreen, LeaveBackdropEditor},
+    {8, kCustomTableScreen, LeaveTableForMainMenu},
+    {20, kAnyScreen, RebuildMainBackdrop},
 };
 
 }  // namespace
@@ -50,8 +58,9 @@ const ScreenCommand kCommands[] = {
 void ServeScreenCommand(int command) {
   for (const ScreenCommand& entry : kCommands) {
     if (entry.command != command) continue;
+    if (entry.fromScreen != kAnyScreen && entry.fromScreen != *g_screenMode) continue;
     entry.serve();
     return;
   }
-  WriteLog("game flow: screen command %d is not served; dropped", command);
+  WriteLog("game flow: screen command %d from screen %d is not served; dropped", command, *g_screenMode);
 }

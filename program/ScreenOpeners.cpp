@@ -56,6 +56,8 @@ const ScreenOpener kOpeners[] = {
     {15, OpenTrickGame},              // the trick-taking game, likewise
     {19, OpenBlackjack},              // blackjack, likewise
     {24, nullptr},                    // the falling-card poker game, which has no frame to lay out
+    {kCustomTableScreen, OpenCustomTable},  // a stored custom table, as the chooser's layout list opens it
+    {kGinRummyScreen, nullptr},             // Gin Rummy reads its own table
     {kOptionsPageScreen, OpenOptionsPage},  // the match's options page, as its game menu opens it
     {kHelpScreen, OpenHelpScreen},  // the general help, as the main menu's help item opens it
     {kBackdropEditorScreen, OpenBackdropEditorScreen},  // the backdrop editor, as the settings page opens it

@@ -38,7 +38,8 @@ const ScreenEntry kScreens[] = {
     {22, kScreenCard, BlackHoleScreenFrame, kMainMenuScreen},    // Black Hole
     {23, kScreenCard, PyramidScreenFrame, kMainMenuScreen},      // Pyramid
     {24, kScreenCard, PokerDropScreenFrame, kMainMenuScreen},    // the falling-card poker game
-    {124, kScreenCardTable, ScreenNotBuilt, 2}, {125, kScreenCardTable, ScreenNotBuilt, 2},
+    {kGinRummyScreen, kScreenCardTable, GinRummyScreenFrame, kMainMenuScreen},      // Gin Rummy
+    {kCustomTableScreen, kScreenCardTable, CustomTableScreenFrame, kMainMenuScreen},  // a custom table
     // The profile's game: the popup's start and "Surprise me" ask for it with request 67.
     {18, kScreenPage, MatchScreenFrame, 1},
     {25, kScreenPage, ScreenNotBuilt, 25},      // the table chooser's way to the chosen game's tables

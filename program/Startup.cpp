@@ -290,6 +290,7 @@ int StartupGame(const ProgramOptions& options) {
     NoteMatchVariantTables(options.variant);
   }
   AskMatchDemo(options.recordDemo, options.playDemo);
+  ChooseDirectLayout(options.layout);
   if (options.screen >= 0 && !OpenScreenDirectly(options.screen)) {
     std::fprintf(stderr, "varnholt: --screen %d: no screen is served at that code (served: %s)\n",
                  options.screen, DirectScreenCodes());

@@ -24,6 +24,9 @@ void StackTopPlace(const CStackSprite& stack, int* placeX, int* placeY) {
 
 void CCardTable::DrawCardAtPlace(int id, int placeX, int placeY) {
   if (!ValidCardId(id)) return;
+  // The card grid puts a card left of or above it onto its edge: a card wholly off the table (a
+  // layout's hidden pile) is not drawn at all.
+  if (placeX + kCardDesignWidth <= 0 || placeY + kCardDesignHeight <= 0) return;
   CCard& card = cards[id];
   card.PlaceAt(PilePixels(static_cast<float>(placeX)), PilePixels(static_cast<float>(placeY)));
   card.Draw(cards);

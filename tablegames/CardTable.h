@@ -20,6 +20,7 @@
 #include "CardHand.h"
 #include "CardIds.h"
 #include "CardPile.h"
+#include "CustomTableSave.h"
 #include "DominoBoard.h"
 #include "GamePanels.h"
 #include "LineLayout.h"
@@ -246,6 +247,50 @@ class CCardTable {
   int RunTrickGame(int reset);
   // The falling-card poker game: the same call shape, but no frame of its own (PokerDrop.h).
   int RunPokerDrop(int reset);
+  // The flight of the first work pile toward pile `target` (a live pile): it leaves from the
+  // design place (fromX, fromY) and arrives in `divisor` sixtieths of a second on both axes.
+  // FlyWorkPile moves and draws it one frame and lands its cards on the target: 1 in the frame
+  // they arrived. The deal, the gathering and Gin Rummy's computer move cards so.
+  void LaunchFlight(int fromX, int fromY, int target, float divisor);
+  int FlyWorkPile();
+
+  // Saving a custom-table game (TableSaving.cpp). CaptureTableSave writes the live piles and the
+  // shoe into `save`, every other pile image empty; the cards of the first work pile are saved on
+  // the pile they are going to (`returnPile`, else their source), so no card is lost. 0 (nothing
+  // written) when the table has more live piles than a save holds. RestoreTableSave takes a save
+  // only when it belongs to the loaded table: every shoe position of its shoe exactly once on the
+  // live piles, each card the shoe's card there, card ids and face flags valid, each pile of the
+  // layout's type (a normal pile may have become kept out by its inherit lock) and in range. Then
+  // the live piles take everything but their run-time parts, the other piles and the work piles
+  // are emptied and the whole shoe counts as dealt: 1. Otherwise 0 with the reason in `reason`,
+  // and nothing changed.
+  int CaptureTableSave(CustomTableSave* save, int returnPile) const;
+  int RestoreTableSave(const CustomTableSave& save, char* reason, size_t size);
+
+  // Gin Rummy's hands (GinRummyRules.cpp). Card values: the ace 1, 2 to 10 their rank, the
+  // pictures 10; the keep weights are indexed (rank - 1) x 4 + suit with the ace as rank 1.
+  // The least deadwood the hand can keep, over every choice of disjoint melds (sets of three or
+  // four of a rank, runs of three or more of a suit, the ace low), into `total` and `count`; with
+  // `adjust` each deadwood card's keep weight drops by the neighbour weight. 1 when the total is
+  // below 10 (the hand may knock).
+  int GinFindMelds(const CCardPile& hand, int* total, int* count, int adjust);
+  // The keep weights from the hand: each card adds its rank's count to the four cards of its rank
+  // and, while its rank is not yet a set, the neighbour weights to its own card and the cards one,
+  // two and three ranks away in its suit. 1.
+  int GinComputeWeights(const CCardPile& hand);
+  // The index of the hand card to discard: the lowest keep weight (truncated), a tie decided by
+  // CardRandom among the tied cards; 0 for an empty hand.
+  int GinChooseDiscard(const CCardPile& hand);
+  // 1 to take the discard of keep weight `weight`: when it outweighs some hand card, or, matching
+  // the weakest, one time in five (CardRandom() % 5 == 0); else 0.
+  int GinTakeDiscard(const CCardPile& hand, float weight);
+  // The keep weight of a card id; 0 for an id that is no playing card.
+  float GinKeepWeight(int id) const;
+
+  // The custom-table player (CustomTable.cpp) and Gin Rummy (GinRummy.cpp): mode 0 a frame, 1 a
+  // frame of a freshly loaded game (dealt at once), 2 reset; 1 to stay, 0 to leave.
+  int RunCustomTable(int mode);
+  int RunGinRummy(int mode);
 
   CDominoBoard dominoBoard;
   // The table words.
@@ -292,6 +337,9 @@ class CCardTable {
   // deal's and the gathering's flight speeds (1..10, larger is slower).
   int32_t redealCount;
   float dealDivisor, gatherDivisor;
+  // Gin Rummy's words: the computer's keep weights and the two players' totals.
+  float ginKeepWeights[kPlayingCards];
+  int32_t ginComputerTotal, ginPlayerTotal;
   CGame* game;
   CFrontEnd* frontEnd;
   // The dominoes set-up page's five words (DominoesSetup.h), which the dominoes screen takes while
@@ -306,8 +354,6 @@ class CCardTable {
   // Draws the card at a design place of the custom tables.
   void DrawCardAtPlace(int id, int placeX, int placeY);
   // The animations' parts (TableAnimation.cpp).
-  void LaunchFlight(int fromX, int fromY, int target, float divisor);
-  int FlyWorkPile();
   void DrawLivePiles();
   void TurnStockToNewRank(int pile);
   void SetCardDisplay(int fullSize);

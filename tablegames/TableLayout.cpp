@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "ExactFile.h"
-#include "HostFiles.h"
 #include "Log.h"
+#include "RecordBytes.h"
 
 namespace {
 
@@ -50,41 +49,6 @@ constexpr size_t kDefText = 440;
 static_assert(kAtReservedRules + kTablePiles * kRuleBytes == kTableLayoutBytes);
 static_assert(kAtPiles + kTablePiles * kPileDefBytes == kAtGatherRank);
 static_assert(kDefText + kPileTextBytes == kPileDefBytes);
-
-// The two directions of the one serialiser: Transfer below names every field once, and the writer
-// or the reader moves it.
-class CLayoutWriter {
- public:
-  explicit CLayoutWriter(uint8_t* bytes) : bytes_(bytes) {}
-  void Words(size_t at, const int32_t* words, int count) {
-    for (int i = 0; i < count; ++i) {
-      const uint32_t word = static_cast<uint32_t>(words[i]);
-      for (int b = 0; b < 4; ++b) bytes_[at + 4 * i + b] = static_cast<uint8_t>(word >> (8 * b));
-    }
-  }
-  void Word(size_t at, const int32_t& word) { Words(at, &word, 1); }
-  void Bytes(size_t at, const void* data, size_t count) { std::memcpy(bytes_ + at, data, count); }
-
- private:
-  uint8_t* bytes_;
-};
-
-class CLayoutReader {
- public:
-  explicit CLayoutReader(const uint8_t* bytes) : bytes_(bytes) {}
-  void Words(size_t at, int32_t* words, int count) {
-    for (int i = 0; i < count; ++i) {
-      const uint8_t* in = bytes_ + at + 4 * i;
-      const uint32_t word = uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 | uint32_t{in[3]} << 24;
-      words[i] = static_cast<int32_t>(word);
-    }
-  }
-  void Word(size_t at, int32_t& word) { Words(at, &word, 1); }
-  void Bytes(size_t at, void* data, size_t count) { std::memcpy(data, bytes_ + at, count); }
-
- private:
-  const uint8_t* bytes_;
-};
 
 template <typename Io, typename Def>
 void TransferPileDef(Io& io, size_t at, Def& def) {
@@ -149,13 +113,39 @@ void SetDefaultRankOrder(TableLayout* layout) {
   for (int i = 1; i < kRankOrderWords; ++i) layout->rankOrder[i] = i + 1;
 }
 
+void ClearTableDesign(TableLayout* layout) {
+  if (!layout) return;
+  *layout = TableLayout{};
+  layout->decks = 1;
+  SetDefaultRankOrder(layout);
+  for (CardPileRules& rules : layout->rules) SetDefaultPileRules(&rules);
+}
+
+int AddDesignedPile(TableLayout* layout, int x, int y, int dealCount, int type) {
+  if (!layout || layout->pileCount < 0 || layout->pileCount >= kTablePiles) return -1;
+  const int index = layout->pileCount++;
+  CardPileDef& def = layout->piles[index];
+  def = CardPileDef{};
+  def.x = x;
+  def.y = y;
+  def.dealCount = dealCount;
+  def.type = type;
+  def.fanDy = 20;
+  def.faceUpCount = -1;
+  def.values[kValueFannedTop] = -1;
+  def.values[kValueRefillLimit] = -1;
+  def.values[kValueMarginV] = 10;
+  def.values[kValueMarginH] = 10;
+  return index;
+}
+
 void EncodeTableLayout(const TableLayout& layout, uint8_t* bytes) {
-  CLayoutWriter writer(bytes);
+  CRecordWriter writer(bytes);
   Transfer(writer, layout);
 }
 
 void DecodeTableLayout(const uint8_t* bytes, TableLayout* layout) {
-  CLayoutReader reader(bytes);
+  CRecordReader reader(bytes);
   Transfer(reader, *layout);
 }
 
@@ -215,12 +205,7 @@ int ReadTableLayoutFile(const char* path, TableLayout* layout) {
 int WriteTableLayoutFile(const char* path, const TableLayout& layout) {
   std::vector<uint8_t> bytes(kTableLayoutBytes);
   EncodeTableLayout(layout, bytes.data());
-  // The layouts' folder is made on the first save.
-  const char* slash = path ? std::strrchr(path, '/') : nullptr;
-  if (slash && slash != path) HostMakeFolder(std::string(path, slash).c_str());
-  if (path && HostWriteFileReplacing(path, bytes.data(), kTableLayoutBytes)) return 1;
-  WriteLog("table layout %s: could not be written", path ? path : "(none)");
-  return 0;
+  return WriteRecordFile(path, bytes.data(), kTableLayoutBytes, "table layout");
 }
 
 int TableNameIsSafe(const char* name) {

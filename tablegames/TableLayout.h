@@ -149,6 +149,13 @@ static_assert(offsetof(TableLayout, reservedRules) == 463096);
 void SetDefaultPileRules(CardPileRules* rules);
 // The rank order 14, 2, 3, ..., 20.
 void SetDefaultRankOrder(TableLayout* layout);
+// An empty design: no piles, one deck, rules not enforced, no name or texts, the designer's rule
+// records and rank order.
+void ClearTableDesign(TableLayout* layout);
+// Appends a live pile at (x, y) dealt `dealCount` cards with the designer's values for a new pile:
+// fanned top -1, refill limit -1, frame margins 10, fanned down by 20, every dealt card face up.
+// Its index, or -1 when the layout holds 160 piles already.
+int AddDesignedPile(TableLayout* layout, int x, int y, int dealCount, int type);
 
 // The file image, field by field: `bytes` holds kTableLayoutBytes. Decoding copies the fields as
 // they stand (texts too); ReadTableLayoutFile terminates the texts and checks the result.

@@ -32,4 +32,17 @@ TEST(HostFiles, ReplacingWriteKeepsReadOnlyFiles) {
   EXPECT_EQ(ReadText(path), "third");
 }
 
+TEST(HostFiles, ListsTheFilesOfAFolderByTheirEnding) {
+  CScratchFolder scratch("hostlist");
+  ASSERT_FALSE(scratch.path().empty());
+  const fs::path folder = scratch.path();
+  for (const char* name : {"spider.tbl", "Accordion.tbl", "notes.txt", ".tbl"})
+    ASSERT_EQ(HostWriteFileReplacing((folder / name).c_str(), "x", 1), 1);
+  fs::create_directory(folder / "old.tbl");  // a folder is no file
+  const std::vector<std::string> expected = {"Accordion.tbl", "spider.tbl"};
+  EXPECT_EQ(HostListFiles(folder.c_str(), ".tbl"), expected);
+  EXPECT_TRUE(HostListFiles((folder / "missing").c_str(), ".tbl").empty());
+  EXPECT_TRUE(HostListFiles(nullptr, ".tbl").empty());
+}
+
 }  // namespace

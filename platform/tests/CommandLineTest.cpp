@@ -29,7 +29,7 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   ProgramOptions options;
   ASSERT_EQ(Parse({"--display", "2", "--fullscreen", "--headless", "--frames", "3", "--screenshot",
                    "out.bmp", "--seed", "77", "--game-dir", "/tmp/g", "--script", "s.txt", "--variant", "22",
-                   "--record-demo", "match.dem", "--screen", "12", "--backdrop", "5"},
+                   "--record-demo", "match.dem", "--screen", "12", "--backdrop", "5", "--layout", "Spider"},
                   &options),
             1);
   EXPECT_EQ(options.displayMode, 2);
@@ -47,6 +47,7 @@ TEST(CommandLine, DefaultsAndEveryOption) {
   EXPECT_EQ(options.playDemo, "");
   EXPECT_EQ(options.screen, 12);
   EXPECT_EQ(options.backdrop, 5);
+  EXPECT_EQ(options.layout, "Spider");
 
   ProgramOptions playing;
   ASSERT_EQ(Parse({"--play-demo", "match.dem"}, &playing), 1);
@@ -61,7 +62,7 @@ TEST(CommandLine, RefusesBadValues) {
       {"--what"},          {"--display", "1x"},  {"--variant"},        {"--variant", "-1"},
       {"--variant", "x"},  {"--variant", "100000"}, {"--record-demo"},  {"--play-demo", ""},
       {"--screen"},        {"--screen", "-1"},   {"--screen", "x"},   {"--backdrop"},
-      {"--backdrop", "-1"},
+      {"--backdrop", "-1"}, {"--layout"}, {"--layout", ""},
       // One demo at a time, even on two files.
       {"--record-demo", "a.dem", "--play-demo", "b.dem"},
   };

@@ -55,6 +55,10 @@
 #                                                      whole game of 13 tricks against the computer
 #   program_test.sh PROGRAM GAME_FOLDER pokerdrop     the falling-card poker game at the three
 #                                                      display sizes, its cards dropped to the end
+#   program_test.sh PROGRAM GAME_FOLDER tables        custom tables opened by --screen 125 as the
+#                                                      chooser's layout list opens them: played, saved
+#                                                      into a quick slot and dealt again; a turn of Gin
+#                                                      Rummy; Gin without its table file, which leaves for the main menu
 set -euo pipefail
 program=$1
 assets=$2
@@ -67,7 +71,7 @@ trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$w
 make_game_folder() {
   mkdir -p "$1"
   for entry in "$assets"/*; do ln -s "$entry" "$1/"; done
-  rm -f "$1/varnholt.log" "$1/hs"
+  rm -f "$1/varnholt.log" "$1/hs" "$1/saves"
 }
 make_game_folder "$work/game"
 
@@ -866,6 +870,71 @@ EOF2
       --screenshot "$work/over.bmp" || fail "the Rovir Orav game failed"
     grep -q "^poker drop: dealt$" "$log" || fail "Rovir Orav did not deal: $(cat "$log")"
     grep -q "^poker drop: game over, score [0-9]*$" "$log" || fail "the game did not end: $(grep "poker drop:" "$log")"
+    ;;
+  tables)
+    # FreeCell: the first column's top card carried over the second column, at the three sizes.
+    cat > "$work/freecell.script" <<'EOF2'
+frame 10 mouse at 60 300
+frame 12 mouse button 0 down
+frame 14 mouse at 100 310
+frame 16 mouse at 160 320
+frame 30 mouse at 160 320
+EOF2
+    for entry in "0 0.8 640x480" "1 1.0 800x600" "2 1.28 1024x768"; do
+      set -- $entry
+      scaled_script "$2" < "$work/freecell.script" > "$work/freecell$1.script"
+      "$program" --headless --frames 32 --seed 5 --display "$1" --screen 125 --layout FreeCell --game-dir "$work/game" \
+        --script "$work/freecell$1.script" --screenshot "$work/freecell$1.bmp" || fail "FreeCell at display $1 failed"
+      [ "$(bmp_size "$work/freecell$1.bmp")" = "$3" ] || fail "FreeCell at display $1: screenshot size"
+    done
+    log="$work/game/varnholt.log"
+    grep -q "^custom table: FreeCell dealt$" "$log" || fail "FreeCell was not dealt: $(cat "$log")"
+    # The pause panel's "Main menu" leaves the table for the main menu, whose "Surprise me" starts a match.
+    printf 'frame 40 key down 1\nframe 42 key up 1\nframe 50 mouse at 400 221\nframe 52 mouse button 0 down\nframe 54 mouse button 0 up\nframe 200 mouse at 530 255\nframe 220 mouse button 0 down\nframe 222 mouse button 0 up\n' \
+      > "$work/leave.script"
+    "$program" --headless --frames 260 --seed 5 --screen 125 --layout FreeCell --game-dir "$work/game" \
+      --script "$work/leave.script" || fail "leaving FreeCell failed"
+    grep -q "^main menu: Surprise me$" "$log" || fail "FreeCell did not leave for the main menu: $(grep -v sprite "$log")"
+    # Pyramid: dealt through the air, three cards turned from the stock, the game saved in slot 1,
+    # then Shift+R deals again.
+    {
+      printf 'frame 300 mouse at 100 500\n'
+      for f in 302 310 318; do printf 'frame %d mouse button 0 down\nframe %d mouse button 0 up\n' "$f" $((f + 2)); done
+      printf 'frame 330 key down 2\nframe 332 key up 2\n'
+      printf 'frame 340 key down 42\nframe 340 key down 19\nframe 342 key up 19\nframe 342 key up 42\n'
+    } > "$work/pyramid.script"
+    "$program" --headless --frames 360 --seed 5 --screen 125 --layout Pyramid --game-dir "$work/game" \
+      --script "$work/pyramid.script" --screenshot "$work/pyramid.bmp" || fail "the Pyramid game failed"
+    [ "$(stat -c %s "$work/game/saves/quick1.qsv")" = 980928 ] || fail "no quick save of 980,928 bytes: $(grep 'custom table' "$log")"
+    grep -q "^custom table: Game saved in slot 1$" "$log" || fail "the save was not reported: $(grep 'custom table' "$log")"
+    [ "$(grep -c "^custom table: Pyramid dealt$" "$log")" = 2 ] || fail "Shift+R did not deal again: $(grep 'custom table' "$log")"
+    # Gin Rummy: the player draws, discards and ends the turn; the computer plays.
+    cat > "$work/gin.script" <<'EOF2'
+frame 200 mouse at 290 240
+frame 202 mouse button 0 down
+frame 204 mouse button 0 up
+frame 210 mouse at 140 450
+frame 212 mouse button 0 down
+frame 214 mouse at 300 300
+frame 216 mouse at 400 215
+frame 218 mouse at 400 215
+frame 220 mouse button 0 up
+frame 240 mouse at 270 550
+frame 242 mouse button 0 down
+frame 244 mouse button 0 up
+EOF2
+    "$program" --headless --frames 420 --seed 5 --screen 124 --game-dir "$work/game" --script "$work/gin.script" \
+      --screenshot "$work/gin.bmp" || fail "the Gin Rummy game failed"
+    grep -q "^gin rummy: dealt$" "$log" || fail "Gin Rummy was not dealt: $(cat "$log")"
+    # Without its table file, Gin Rummy says so and leaves for the main menu.
+    make_game_folder "$work/nogin"
+    rm "$work/nogin/ginrummy.tbl"
+    printf 'frame 5 mouse at 600 400\nframe 450 mouse at 530 255\nframe 470 mouse button 0 down\nframe 472 mouse button 0 up\n' \
+      > "$work/nogin.script"
+    "$program" --headless --frames 520 --screen 124 --game-dir "$work/nogin" --script "$work/nogin.script" \
+      || fail "Gin Rummy without its table failed"
+    grep -q "^gin rummy: Gin Rummy's table is missing$" "$work/nogin/varnholt.log" || fail "no message: $(cat "$work/nogin/varnholt.log")"
+    grep -q "^main menu: Surprise me$" "$work/nogin/varnholt.log" || fail "Gin Rummy did not leave for the main menu: $(cat "$work/nogin/varnholt.log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   *) fail "unknown mode $mode" ;;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "CardTable.h"
 
@@ -26,3 +27,19 @@ int FramesUntilDone(Step step, int budget) {
   while (frames < budget && step()) ++frames;
   return frames;
 }
+
+// Lays the cards on the pile as a deal from the table's shoe would: each at the shoe position that
+// holds it (the first not yet on a pile), the first `faceDown` face down. For a one-deck shoe.
+void LayCards(CCardTable& table, CCardPile& pile, std::initializer_list<int> ids, int faceDown = 0);
+// Lays every card of the shoe that is on no live pile onto the pile, face down.
+void LayRest(CCardTable& table, CCardPile& pile);
+// "" when every card of the shoe lies on the table once: each shoe position 0..shoeSize - 1 on
+// exactly one live pile or the first work pile, with the shoe's card at that position; else what is
+// wrong.
+std::string CardsOnceProblem(const CCardTable& table);
+// The pointer's hot spot and its hit box at display pixel (x, y).
+void PointerAt(int x, int y);
+// No key, no button, no latch.
+void ReleaseTableInput();
+// The mouse buttons held (left, right) for the next frame; a press sets the click latch.
+void HoldButtons(int left, int right);

@@ -23,6 +23,7 @@
 #include "SceneArt.h"
 #include "ThemeArt.h"
 #include "SoundArt.h"
+#include "TableLayoutArt.h"
 #include "TileSetArt.h"
 #include "UiArt.h"
 
@@ -95,14 +96,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artgen: the checkers pictures could not all be written\n");
     return 1;
   }
+  // The custom tables may hold the player's edits once the designer saves them: one that exists is
+  // kept as it is.
+  int tablesWritten = 0;
+  if (!WriteTableLayouts(folder, &tablesWritten)) {
+    std::fprintf(stderr, "artgen: the card tables could not all be written\n");
+    return 1;
+  }
   // The level files hold the player's results: one that exists is kept as it is.
   int levelsWritten = 0, levelsKept = 0;
   if (!WriteLevelFiles(folder, &levelsWritten, &levelsKept)) {
     std::fprintf(stderr, "artgen: the level files could not all be written\n");
     return 1;
   }
-  std::printf("artgen: %d level files written, %d kept; %d theme layouts written\n", levelsWritten, levelsKept,
-              layoutsWritten);
+  std::printf("artgen: %d level files written, %d kept; %d theme layouts and %d card tables written\n", levelsWritten,
+              levelsKept, layoutsWritten, tablesWritten);
   CloseLabelFonts();
   return 0;
 }

@@ -15,10 +15,22 @@ cp "$work/played.bol" "$work/b/bo_level5.bol"
 cp "$work/a/forest.bdl" "$work/edited.bdl"
 printf 'edit' | dd of="$work/edited.bdl" bs=1 seek=500 conv=notrunc status=none
 cp "$work/edited.bdl" "$work/b/forest.bdl"
+# And a custom table that the designer saved under a shipped table's name.
+mkdir -p "$work/b/tables"
+cp "$work/a/tables/Spider.tbl" "$work/edited.tbl"
+printf 'edit' | dd of="$work/edited.tbl" bs=1 seek=276 conv=notrunc status=none
+cp "$work/edited.tbl" "$work/b/tables/Spider.tbl"
 "$artgen" "$work/b" >/dev/null
-diff -r -x bo_level5.bol -x forest.bdl "$work/a" "$work/b" >/dev/null || { echo "FAIL: two runs made different files"; exit 1; }
+diff -r -x bo_level5.bol -x forest.bdl -x Spider.tbl "$work/a" "$work/b" >/dev/null || { echo "FAIL: two runs made different files"; exit 1; }
 cmp -s "$work/b/bo_level5.bol" "$work/played.bol" || { echo "FAIL: a player's level file was replaced"; exit 1; }
 cmp -s "$work/b/forest.bdl" "$work/edited.bdl" || { echo "FAIL: an edited layout file was replaced"; exit 1; }
+cmp -s "$work/b/tables/Spider.tbl" "$work/edited.tbl" || { echo "FAIL: an edited card table was replaced"; exit 1; }
+tables=0
+for table in "$work/a/ginrummy.tbl" "$work/a"/tables/*.tbl; do
+  [ "$(stat -c %s "$table")" = 527096 ] || { echo "FAIL: $table is not 527096 bytes"; exit 1; }
+  tables=$((tables + 1))
+done
+[ "$tables" -ge 7 ] || { echo "FAIL: only $tables card tables"; exit 1; }
 for theme in harbour forest cavern; do
   [ "$(stat -c %s "$work/a/$theme.bdl")" = 60040 ] || { echo "FAIL: $theme.bdl is not 60040 bytes"; exit 1; }
 done
@@ -32,4 +44,4 @@ for n in $(seq 0 81); do
   [ "$size" = 1006508 ] || { echo "FAIL: bo_level$n.bol is $size bytes"; exit 1; }
 done
 [ ! -e "$work/a/bo_level82.bol" ] || { echo "FAIL: a level file past the last"; exit 1; }
-echo "ok: $count pictures, $packs packs, 82 levels, 3 layouts, identical on a second run, players' levels and layouts kept"
+echo "ok: $count pictures, $packs packs, 82 levels, 3 layouts, $tables card tables, identical on a second run, players' levels and layouts kept"
