@@ -61,6 +61,7 @@ CFrontEnd::CFrontEnd()
       StateWordsB() {
   std::memcpy(DominoesSetup, kFirstDominoesPreset, sizeof DominoesSetup);
   TableListPosition = 0;
+  ChooserExitFlag = 0;
   ListScrollPosition = 0;
   ListScrollAccumulator = 0.0f;
   g_customLayoutCount = 0;

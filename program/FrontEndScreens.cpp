@@ -90,11 +90,3 @@ void OpenControlsPage() {
   frontEnd->SettingsReturnMode = kMainMenuScreen;
   frontEnd->ControlsPlayer = 0;
 }
-
-int HighScoresFrame(int) {
-  // The high-score browser's own page is not built yet; its main table screen is, on the table of
-  // the game played last, and leads back to the main menu.
-  OpenTableScreenDirectly(kMainScoreTable);
-  *g_screenMode = kMainTableScreen;
-  return MainTableFrame(0);
-}

@@ -69,9 +69,8 @@ void DrawCentred(CCardTable& table, const char* text, int designY, int designSiz
 }  // namespace
 
 int CCustomTable::PanelEntryOffered(int entry) {
-  // The card-game chooser and the designer are not built yet: the frame loop does nothing with
-  // command 7, and the designer has no screen.
-  return entry != kPauseCardGames && entry != kPauseEdit;
+  // The designer is not built yet: it has no screen.
+  return entry != kPauseEdit;
 }
 
 namespace {

@@ -665,11 +665,11 @@ EOF
         if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/screen$screen-$1.bmp" "$VARNHOLT_SHOTS/"; fi
       done
     done
-    # The table chooser is not built yet: --screen refuses it and names what is served.
-    if "$program" --headless --frames 3 --screen 28 --game-dir "$work/game" 2>"$work/refusal"; then
-      fail "--screen 28 was accepted"
+    # The information pages are not built yet: --screen refuses them and names what is served.
+    if "$program" --headless --frames 3 --screen 40 --game-dir "$work/game" 2>"$work/refusal"; then
+      fail "--screen 40 was accepted"
     fi
-    grep -q "no screen is served" "$work/refusal" || fail "--screen 28 gave no reason"
+    grep -q "no screen is served" "$work/refusal" || fail "--screen 40 gave no reason"
     grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display"
     ;;
   dominoes)

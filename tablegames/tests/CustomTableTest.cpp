@@ -3,6 +3,8 @@
 // the quick slots; the pause panel's entries; F1 and F2; and a layout that cannot be read.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 
 #include "CardTestSupport.h"
@@ -198,18 +200,18 @@ TEST_F(CustomTableTest, ThePausePanel) {
   EXPECT_EQ(click(kPauseRules), 1);
   EXPECT_EQ(table().layout.rulesEnforced, rules ? 0 : 1);
   EXPECT_EQ(player_.play.state, kPlayPausePanel);
-  // Entries whose screens are not built are shown but not offered.
-  for (int entry : {kPauseCardGames, kPauseEdit}) {
-    EXPECT_FALSE(CCustomTable::PanelEntryOffered(entry));
+  // The designer's entry is shown but not offered while it has no screen.
+  EXPECT_FALSE(CCustomTable::PanelEntryOffered(kPauseEdit));
+  EXPECT_EQ(click(kPauseEdit), 1);
+  EXPECT_EQ(g_nextScreen, -1);
+  EXPECT_EQ(player_.play.state, kPlayPausePanel);
+  // The main menu and the card games entries leave their commands for the frame loop.
+  for (const auto& [entry, command] : {std::pair{kPauseMainMenu, 8}, std::pair{kPauseCardGames, 7}}) {
+    EXPECT_TRUE(CCustomTable::PanelEntryOffered(entry));
     EXPECT_EQ(click(entry), 1);
-    EXPECT_EQ(g_nextScreen, -1);
-    EXPECT_EQ(player_.play.state, kPlayPausePanel);
+    EXPECT_EQ(g_nextScreen, command);
+    g_nextScreen = -1;
   }
-  // The main menu entry leaves its command for the frame loop.
-  EXPECT_TRUE(CCustomTable::PanelEntryOffered(kPauseMainMenu));
-  EXPECT_EQ(click(kPauseMainMenu), 1);
-  EXPECT_EQ(g_nextScreen, 8);
-  g_nextScreen = -1;
   // The table's own save, then back to play.
   std::snprintf(table().layout.name, sizeof table().layout.name, "%s", "Columns");
   EXPECT_EQ(click(kPauseSave), 1);
