@@ -80,6 +80,13 @@ constexpr int kBrowserFirstTitleY = 20;
 PanelRect BrowserTitleRect(const ListScrollState& list, int entry);
 // Row k of the selected table (its name's hot spot).
 PanelRect BrowserRowRect(int row);
+// The rows of the table of `entry` shown full: the leading rows whose key value is valid (a main
+// or mini score of 10 or more, a time at or above kEmptyTrialTime); 0 for no table.
+struct HighScoreRecord;
+struct StatsRecord;
+int BrowserFullRows(const HighScoreRecord* rows, int entry);
+// A mini row's rows per lock of the first shape; 0 without locks or below 0.01.
+float MiniRowsPerLock(const StatsRecord& stats);
 extern const PageButton kBrowserOpenButton, kBrowserBackButton;
 extern const PageButton kBrowserJumpButtons[4];
 extern const int kBrowserJumps[4];  // 0, 34, 56, 66

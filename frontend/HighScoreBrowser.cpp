@@ -69,7 +69,7 @@ PanelRect MiniHotSpot(int row) {
 void DrawMiniPopup(CGame& game, const StatsRecord& stats) {
   CTextLayer& text = game.textLayers[kTextMain];
   DrawFramedBox(game, kPopupX, kPopupY, kPopupUnitsWide, kPopupUnitsHigh);
-  const float ratio = stats.typeLocks0 != 0 ? static_cast<float>(stats.rowsCleared) / stats.typeLocks0 : 0.0f;
+  const float ratio = MiniRowsPerLock(stats);
   const struct {
     const char* label;
     int value;
@@ -85,8 +85,7 @@ void DrawMiniPopup(CGame& game, const StatsRecord& stats) {
     y += kPopupLinePitch;
   }
   text.DrawText("Rows a lock", Scaled(kPopupLabelX), Scaled(y), size, kTextStyleStandard, kTextColourNormal, 0);
-  text.DrawReal(std::isfinite(ratio) && ratio >= kLowestShownRatio ? ratio : 0.0f, Scaled(kPopupValueX), Scaled(y),
-                size, kTextColourNormal, 2, 0, 0);
+  text.DrawReal(ratio, Scaled(kPopupValueX), Scaled(y), size, kTextColourNormal, 2, 0, 0);
 }
 
 void DrawTablePanel(CGame& game, int entry, int acts) {
@@ -104,14 +103,12 @@ void DrawTablePanel(CGame& game, int entry, int acts) {
   }
   const HighScoreRecord* rows = RowsOfEntry(game, entry);
   const int size = Scaled(kRowSize);
-  int empty = rows == nullptr;
+  const int full = BrowserFullRows(rows, entry);
   const StatsRecord* popup = nullptr;
   for (int k = 0; k < kTableRows; ++k) {
     const int y = Scaled(kRowY + kRowPitch * k);
     text.DrawNumber(k + 1, Scaled(kPlaceX), y, size, kTextColourNormal);
-    // One empty row empties the rest of the table, whatever stands below it.
-    if (!empty && !RowValid(rows[k], kind)) empty = 1;
-    const HighScoreRecord* row = empty ? nullptr : &rows[k];
+    const HighScoreRecord* row = k < full ? &rows[k] : nullptr;
     int lit = 0;
     if (row && kind == kEntryMini && PointerIn(MiniHotSpot(k))) {
       lit = 1;
@@ -139,7 +136,7 @@ void DrawTablePanel(CGame& game, int entry, int acts) {
 
 const ListLimits kBrowserLimits{0, 66, 0, 65, 66, 0, 0, 66, kBrowserFirstTrial};
 const PageButton kBrowserOpenButton{340, 420, 10, 2, "Open this table"};
-const PageButton kBrowserBackButton{610, 540, 8, 2, "Back"};
+const PageButton kBrowserBackButton{610, 550, 8, 2, "Back"};
 const PageButton kBrowserJumpButtons[4] = {{320, 495, 5, 2, "Games"},
                                            {440, 495, 5, 2, "Variants"},
                                            {560, 495, 5, 2, "Trials"},
@@ -147,6 +144,20 @@ const PageButton kBrowserJumpButtons[4] = {{320, 495, 5, 2, "Games"},
 const int kBrowserJumps[4] = {0, 34, kBrowserFirstTrial, kBrowserFirstMini};
 
 BrowserState& BrowserStatics() { return g_state; }
+
+int BrowserFullRows(const HighScoreRecord* rows, int entry) {
+  if (!rows) return 0;
+  // One empty row empties the rest of the table, whatever stands below it.
+  int full = 0;
+  while (full < kTableRows && RowValid(rows[full], KindOf(entry))) ++full;
+  return full;
+}
+
+float MiniRowsPerLock(const StatsRecord& stats) {
+  if (stats.typeLocks0 == 0) return 0.0f;
+  const float ratio = static_cast<float>(stats.rowsCleared) / static_cast<float>(stats.typeLocks0);
+  return std::isfinite(ratio) && ratio >= kLowestShownRatio ? ratio : 0.0f;
+}
 
 PanelRect BrowserTitleRect(const ListScrollState& list, int entry) {
   return PanelRect{Scaled(kColumnX), Scaled(ListEntryY(list, entry, kBrowserFirstTitleY) - kBoxAboveTitle),

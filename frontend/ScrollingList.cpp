@@ -87,7 +87,11 @@ void ScrollList(ListScrollState& list, const ListLimits& limits, int step, Scrol
     Scroll(list, kScrollUp, step, layer, layerPosition, layerHeight);
   else if (down && list.top <= limits.scrollDownAtMost)
     Scroll(list, kScrollDown, step, layer, layerPosition, layerHeight);
-  if (list.jumping && list.target == list.top) list.jumping = 0;
+  // A jump comes to rest on its target, without a row begun past it.
+  if (list.jumping && list.target == list.top) {
+    list.jumping = 0;
+    list.offset = 0.0f;
+  }
 }
 
 void StepListRows(ListScrollState& list, const ListLimits& limits) {
