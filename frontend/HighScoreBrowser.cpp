@@ -11,6 +11,7 @@
 #include "Display.h"
 #include "FrontEnd.h"
 #include "Game.h"
+#include "Log.h"
 #include "Playfield.h"
 #include "ScoreTables.h"
 #include "ScrollLayer.h"
@@ -204,6 +205,7 @@ int CFrontEnd::HighScoreBrowser() {
       game.LayoutScorePanels();
       text.ClearSlots();
       game.ShowTableTitle(kTableMain);
+      WriteLog("high scores: table %d opened from the browser", g_state.selected);
     }
   }
   text.DrawText("Jump to", Scaled(kTitleLeft + 10), Scaled(kJumpLabelY), Scaled(kJumpLabelSize), kTextStyleStandard,

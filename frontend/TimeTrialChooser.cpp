@@ -57,7 +57,7 @@ const char* const kKindLines[kTimeTrialLists] = {"Sprint: a few rows against the
 const char* const kDifficultyNames[4] = {"Gentle", "Easy", "Normal", "Hard"};
 // The goal's base rows and its step per place in each list of trial games (Sprint 0..10,
 // Climb 11..21, Endurance 22..32), and what each step of difficulty adds.
-constexpr int kGoalBase[3] = {10, 20, 30}, kGoalStep[3] = {2, 3, 4}, kGoalPerDifficulty = 5;
+constexpr int kGoalBase[3] = {10, 40, 80}, kGoalStep[3] = {2, 3, 4}, kGoalPerDifficulty = 5;
 
 TrialChooserState g_state;
 

@@ -1,9 +1,11 @@
 // The choosers in the game flow: the card-game chooser, the time-trial chooser, the table chooser
 // and the high-score browser, what the game flow does with their results, and the screens they
 // lead to (the time trial's start, the chosen game's table).
+#include "Choosers.h"
 #include "FrontEnd.h"
 #include "Game.h"
 #include "GameFlow.h"
+#include "Input.h"
 #include "Log.h"
 #include "Program.h"
 #include "ScreenRequests.h"
@@ -12,21 +14,50 @@
 namespace {
 
 constexpr int kTrialBack = -2;
+constexpr int kCardStarted = -3;
+// The browser says where it stands each time it comes up, so a visit to a table can be followed.
+int g_browserShown = 0;
 constexpr int kMatchScreen = 1;
 
+// The start and back buttons act while the button is held; the loop latches that press as a click
+// after the frame, so the screen that follows would take it as its own. It is held back until the
+// button is let go.
+int g_pressHeldBack = 0;
+
+// Runs a chooser's frame: a press that left the last chooser is not this one's click, and a press
+// that leaves this one is not the next screen's.
+template <typename Frame>
+void RunChooser(int code, Frame frame) {
+  HoldBackLeavingPress();
+  frame();
+  if (*g_screenMode != code && g_mouseState.buttons[0]) g_pressHeldBack = 1;
+}
+
 }  // namespace
+
+void HoldBackLeavingPress() {
+  if (!g_pressHeldBack) return;
+  if (g_mouseState.buttons[0])
+    g_clickLatch = 0;
+  else
+    g_pressHeldBack = 0;
+}
 
 int CardChooserFrame(int) {
   CFrontEnd* frontEnd = MainFrontEnd();
   if (!frontEnd) return StartScreenFrame(0);
-  frontEnd->CardGameChooser();
+  RunChooser(kCardChooserScreen, [&] {
+    if (frontEnd->CardGameChooser() == kCardStarted)
+      WriteLog("card games: screen %d opened from the chooser", *g_screenMode);
+  });
   return 1;
 }
 
 int TrialChooserFrame(int) {
   CFrontEnd* frontEnd = MainFrontEnd();
   if (!frontEnd) return StartScreenFrame(0);
-  const int result = frontEnd->TimeTrialChooser();
+  int result = -1;
+  RunChooser(kTrialChooserScreen, [&] { result = frontEnd->TimeTrialChooser(); });
   if (result == kTrialBack) {
     *g_screenMode = kMainMenuScreen;
   } else if (result >= 0 && result < kTableRows) {
@@ -50,7 +81,7 @@ int TimeTrialStartFrame(int) {
 int TableChooserFrame(int) {
   CFrontEnd* frontEnd = MainFrontEnd();
   if (!frontEnd) return StartScreenFrame(0);
-  frontEnd->TableChooser();
+  RunChooser(kTableChooserScreen, [&] { frontEnd->TableChooser(); });
   // Start plays the game chosen last: when no new choice waits, the last game starts again.
   if (*g_screenMode == kMatchScreen && !MatchGameWaiting() && !ScreenRequestPending()) AskMatchRestart();
   return 1;
@@ -64,7 +95,13 @@ int TableScoresFrame(int) {
 int BrowserFrame(int) {
   CFrontEnd* frontEnd = MainFrontEnd();
   if (!frontEnd) return StartScreenFrame(0);
-  return frontEnd->HighScoreBrowser();
+  RunChooser(kBrowserScreen, [&] { frontEnd->HighScoreBrowser(); });
+  if (!g_browserShown) {
+    const BrowserState& browser = BrowserStatics();
+    WriteLog("high scores: the browser on table %d, its list at %d", browser.selected, browser.list.top);
+  }
+  g_browserShown = *g_screenMode == kBrowserScreen;
+  return 1;
 }
 
 void OpenCardChooser() { FindStoredLayouts(); }

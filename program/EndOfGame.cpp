@@ -90,6 +90,7 @@ void OpenFamilyScreen(CGame& game, ScoreFamily family, int table, int returnTo) 
   game.textLayers[kTextMain].ClearSlots();
   game.ShowTableTitle(screen->kind);
   *g_screenMode = screen->screen;
+  WriteLog("scores: table screen %d on table %d", screen->screen, table);
 }
 
 void OpenResults(int seat, int returnTo) {

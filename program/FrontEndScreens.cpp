@@ -20,6 +20,7 @@ CFrontEnd* FrontEnd() { return MainFrontEnd(); }
 int MainMenuScreenFrame(int) {
   CFrontEnd* frontEnd = FrontEnd();
   if (!frontEnd) return StartScreenFrame(0);
+  HoldBackLeavingPress();
   return frontEnd->MainMenuFrame();
 }
 

@@ -259,6 +259,9 @@ int TableChooserFrame(int argument);
 int TableScoresFrame(int argument);
 int BrowserFrame(int argument);
 int TimeTrialStartFrame(int argument);
+// While the press that left a chooser is held, no click is pending: the main menu and the
+// choosers call it before their frame.
+void HoldBackLeavingPress();
 // The openers of --screen: as the main menu's items open the choosers.
 void OpenCardChooser();
 void OpenTrialChooser();

@@ -18,6 +18,7 @@
 #include "ScoreTables.h"
 #include "ScreenRequests.h"
 #include "StoredLayouts.h"
+#include "TimeTrialRun.h"
 
 namespace {
 
@@ -520,6 +521,44 @@ TEST_F(ChooserTest, ARowClickChoosesItsGameAndHoverLeavesTheTitle) {
   chooser.firstEntry = 1;
   Tables();
   EXPECT_EQ(chooser.list.top, 27);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimeTrialRun, ARunReachesItsGoalInGameTimeOrEndsWithoutATime) {
+  TimeTrialRun run;
+  EXPECT_FALSE(run.Begin(0));  // nothing chosen
+  EXPECT_FALSE(run.Choose(66, 33));
+  EXPECT_FALSE(run.Choose(34, 0));
+  ASSERT_TRUE(run.Choose(66, 0));
+  // The goal follows the trial's list, place and difficulty.
+  EXPECT_EQ(TrialGoalRows(0, 0), 10);
+  EXPECT_LT(TrialGoalRows(0, 0), TrialGoalRows(0, 3));
+  EXPECT_LT(TrialGoalRows(0, 3), TrialGoalRows(10, 3));
+  EXPECT_LT(TrialGoalRows(10, 0), TrialGoalRows(11, 0));
+  // The same run of 180 frames takes three seconds at 60 and at 240 frames a second.
+  for (const float rate : {60.0f, 240.0f}) {
+    ASSERT_TRUE(run.Begin(0));
+    EXPECT_EQ(run.goalRows, 10);
+    const int frames = static_cast<int>(rate * 3.0f);
+    int ended = 0;
+    for (int frame = 1; frame <= frames; ++frame) ended += run.Tick(frame == frames ? 10 : frame * 9 / frames, rate);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(run.Tick(12, rate));  // the clock stopped at the goal
+    float time = 0.0f;
+    ASSERT_TRUE(run.TakeTime(&time));
+    EXPECT_NEAR(time, 3.0f, 0.01f) << rate;
+    EXPECT_FALSE(run.TakeTime(&time));
+  }
+  // A run that ends before its goal (a top-out) has no time.
+  ASSERT_TRUE(run.Begin(1));
+  run.Tick(3, 60.0f);
+  float time = -1.0f;
+  EXPECT_FALSE(run.TakeTime(&time));
+  EXPECT_EQ(time, -1.0f);
+  EXPECT_FALSE(run.active);
 }
 
 }  // namespace

@@ -41,6 +41,13 @@
 #                                                      piece in the next game
 #   program_test.sh PROGRAM GAME_FOLDER frontend      the main menu and the controls page at the three
 #                                                      display sizes; --screen refuses what is not built
+#   program_test.sh PROGRAM GAME_FOLDER choosers      the four choosers at the three display sizes; the
+#                                                      main menu's high scores: a table opened from the
+#                                                      browser and closed, back at the same place; the
+#                                                      main menu's time trials: a trial started, played to
+#                                                      its top-out and its table shown; the card-game
+#                                                      chooser: a custom table played, its pause panel
+#                                                      back to the chooser, then Golf
 #   program_test.sh PROGRAM GAME_FOLDER dominoes      dominoes opened as its set-up page opens it, at the
 #                                                      three display sizes; rounds ended by W, a new
 #                                                      game by R, the help key and Escape
@@ -671,6 +678,64 @@ EOF
     fi
     grep -q "no screen is served" "$work/refusal" || fail "--screen 40 gave no reason"
     grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display"
+    ;;
+  choosers)
+    log="$work/game/varnholt.log"
+    for entry in "0 640x480" "1 800x600" "2 1024x768"; do
+      set -- $entry
+      for screen in 42 29 36 28; do
+        "$program" --headless --frames 5 --display "$1" --screen "$screen" --game-dir "$work/game" \
+          --screenshot "$work/chooser$screen-$1.bmp" || fail "display $1: screen $screen failed"
+        [ "$(bmp_size "$work/chooser$screen-$1.bmp")" = "$2" ] || fail "display $1: screen $screen is not $2"
+        if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/chooser$screen-$1.bmp" "$VARNHOLT_SHOTS/"; fi
+      done
+    done
+    # High scores (item 7); page down (the list runs to entry 9), the title of table 12, its table
+    # opened and closed with Enter; back at the browser, back to the menu. Then Time trials (item 0):
+    # the second trial, the difficulty down twice, start, and the down key held to the end.
+    {
+      click_at 5 110 353
+      click_at 40 283 551
+      click_at 120 140 210
+      click_at 150 440 440
+      printf 'frame 260 key down 28\nframe 262 key up 28\n'
+      click_at 400 690 570
+      click_at 460 110 225
+      click_at 500 145 75
+      click_at 540 707 422
+      click_at 556 707 422
+      click_at 600 380 575
+      printf 'frame 650 key down 208\n'
+    } > "$work/choosers.script"
+    "$program" --headless --frames 2500 --seed 3 --game-dir "$work/game" --script "$work/choosers.script" \
+      --screenshot "$work/trial-table.bmp" || fail "the choosers' tour failed"
+    grep -q "^main menu: High scores$" "$log" || fail "the browser did not open: $(grep -v sprite "$log")"
+    grep -q "^high scores: table 12 opened from the browser$" "$log" || fail "no table opened: $(grep high "$log")"
+    [ "$(grep -A1 '^high scores: table 12 opened' "$log" | grep -c '^high scores: the browser on table 12, its list at 9$')" = 1 ] \
+      || fail "the browser did not come back to its place: $(grep high "$log")"
+    grep -q "^main menu: Time trials$" "$log" || fail "the time-trial chooser did not open: $(grep -v sprite "$log")"
+    grep -q "^time trial: Sprint 1, 10 rows to clear (difficulty 0)$" "$log" || fail "no trial: $(grep trial "$log")"
+    grep -q "^match: started variant 6 (Classic Steps)$" "$log" || fail "the trial did not play: $(grep match: "$log")"
+    grep -q "^scores: table screen 37 on table 0$" "$log" || fail "the trial's table was not shown: $(grep scores: "$log")"
+    if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/trial-table.bmp" "$VARNHOLT_SHOTS/"; fi
+    # The card-game chooser: its own tables, the first of them, start; Escape and the pause panel's
+    # card games entry lead back to the chooser, whose games view offers Golf.
+    {
+      click_at 10 520 565
+      click_at 40 150 30
+      click_at 70 638 565
+      printf 'frame 400 key down 1\nframe 402 key up 1\n'
+      click_at 430 400 255
+      click_at 470 375 565
+      click_at 500 150 250
+      click_at 530 638 565
+    } > "$work/cards.script"
+    "$program" --headless --frames 600 --seed 3 --screen 42 --game-dir "$work/game" --script "$work/cards.script" \
+      --screenshot "$work/golf.bmp" || fail "the card-game chooser's run failed"
+    grep -q "^card games: screen 125 opened from the chooser$" "$log" || fail "no custom table: $(grep card "$log")"
+    grep -q "^custom table: .* dealt$" "$log" || fail "the custom table did not deal: $(grep custom "$log")"
+    grep -q "^card games: screen 17 opened from the chooser$" "$log" || fail "Golf was not opened: $(grep card "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   dominoes)
     # The human passes whenever it is to move (preset 0 offers the pass button only), so the
