@@ -2,6 +2,7 @@
 // a page in the layout view. A click on a row chooses the game (ChooseCardGame lays out its dialog
 // frame at once); start opens the chosen card screen.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -27,6 +28,7 @@ constexpr int kHintY = 60, kHintSize = 16;
 constexpr int kDividerX = 290, kDividerUnits = 30;
 // The picture of the game stands in the right panel, under the title.
 constexpr PanelRect kPreviewPanel{310, 85, 470, 445};
+constexpr int kPreviewTextSize = 22;
 constexpr PanelRect kPagePanels[] = {{0, 0, 290, 600}, {290, 0, 510, 600}, kPreviewPanel};
 
 CardChooserState g_state;
@@ -123,9 +125,20 @@ int CFrontEnd::CardGameChooser() {
 
   // The picture of the game under the pointer, else of the game chosen.
   const int pictured = hoveredMode != kNoCardMode ? hoveredMode : ChosenCardMode;
-  if (g_cardPreviewDrawer && pictured != kNoCardMode)
+  if (g_cardPreviewDrawer && pictured != kNoCardMode) {
     g_cardPreviewDrawer(pictured, Scaled(kPreviewPanel.x + 10), Scaled(kPreviewPanel.y + 10),
                         Scaled(kPreviewPanel.width - 20), Scaled(kPreviewPanel.height - 20));
+  } else {
+    // Without a picture the panel says what start would open.
+    const char* chosen = nullptr;
+    for (int category = 0; category < kCardChooserRows && !chosen; ++category)
+      if (CardCategoryScreen(category) == ChosenCardMode) chosen = CardChooserTexts[category];
+    if (!chosen && ChosenCardMode == CardCategoryScreen(kCustomTableCategory)) chosen = "your own table";
+    char line[96];
+    std::snprintf(line, sizeof line, "Start plays %s", chosen ? chosen : "the game you click");
+    DrawCentredText(text, line, kPreviewPanel.x, kPreviewPanel.width, kPreviewPanel.y + kPreviewPanel.height / 2 - 12,
+                    kPreviewTextSize, kTextStyleStandard, kTextColourNormal);
+  }
 
   const int pages = StoredLayoutPages();
   PageButton previous = kCardPreviousButton, next = kCardNextButton;

@@ -8,6 +8,7 @@
 #include "Input.h"
 #include "Log.h"
 #include "Program.h"
+#include "RequestTable.h"
 #include "ScreenRequests.h"
 #include "StoredLayouts.h"
 
@@ -17,6 +18,7 @@ constexpr int kTrialBack = -2;
 constexpr int kCardStarted = -3;
 // The browser says where it stands each time it comes up, so a visit to a table can be followed.
 int g_browserShown = 0;
+int g_tableChooserShown = 0;
 constexpr int kMatchScreen = 1;
 
 // The start and back buttons act while the button is held; the loop latches that press as a click
@@ -81,7 +83,11 @@ int TimeTrialStartFrame(int) {
 int TableChooserFrame(int) {
   CFrontEnd* frontEnd = MainFrontEnd();
   if (!frontEnd) return StartScreenFrame(0);
+  // The chooser opens on the game of the current table (the time-trial chooser leaves its own
+  // positions in TableListPosition).
+  if (!g_tableChooserShown) frontEnd->TableToListPosition();
   RunChooser(kTableChooserScreen, [&] { frontEnd->TableChooser(); });
+  g_tableChooserShown = *g_screenMode == kTableChooserScreen;
   // Start plays the game chosen last: when no new choice waits, the last game starts again.
   if (*g_screenMode == kMatchScreen && !MatchGameWaiting() && !ScreenRequestPending()) AskMatchRestart();
   return 1;
@@ -120,6 +126,10 @@ void OpenTableChooser() {
   if (!frontEnd) return;
   frontEnd->TableChooserView = 1;
   RequestScreen(34, 0);
+  // Its table, as the request will make it, so that the first frame shows that game already.
+  GameRequestTarget target;
+  CGame* game = MainGame();
+  if (game && LookUpGameRequest(34, 0, &target) && target.mainTable >= 0) game->currentMainTable = target.mainTable;
 }
 
 void OpenBrowser() {

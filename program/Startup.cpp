@@ -69,6 +69,10 @@ int g_variantSession = 0;
 // current one, and a falling-block game is chosen for the match screen, which starts it when a
 // page writes a screen code that plays it.
 void ServeScreenRequest(int code, int variant) {
+  // The table of the game chosen is the one the choosers show.
+  GameRequestTarget target;
+  if (g_game && LookUpGameRequest(code, variant, &target) && target.mainTable >= 0)
+    g_game->currentMainTable = target.mainTable;
   ApplyGameRequest(code, variant);
   NoteGameTables(code, variant);
   ServeMatchRequest(code, variant);

@@ -47,7 +47,8 @@
 #                                                      main menu's time trials: a trial started, played to
 #                                                      its top-out and its table shown; the card-game
 #                                                      chooser: a custom table played, its pause panel
-#                                                      back to the chooser, then Golf
+#                                                      back to the chooser, then Golf; the table
+#                                                      chooser's start playing its game
 #   program_test.sh PROGRAM GAME_FOLDER dominoes      dominoes opened as its set-up page opens it, at the
 #                                                      three display sizes; rounds ended by W, a new
 #                                                      game by R, the help key and Escape
@@ -735,6 +736,11 @@ EOF
     grep -q "^card games: screen 125 opened from the chooser$" "$log" || fail "no custom table: $(grep card "$log")"
     grep -q "^custom table: .* dealt$" "$log" || fail "the custom table did not deal: $(grep custom "$log")"
     grep -q "^card games: screen 17 opened from the chooser$" "$log" || fail "Golf was not opened: $(grep card "$log")"
+    # The table chooser: its start plays the game it opened on.
+    click_at 10 420 280 > "$work/tables.script"
+    "$program" --headless --frames 60 --seed 3 --screen 28 --game-dir "$work/game" --script "$work/tables.script" \
+      || fail "the table chooser's run failed"
+    grep -q "^match: started variant 0 (Open Match)$" "$log" || fail "the chosen game did not start: $(grep match: "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   dominoes)
