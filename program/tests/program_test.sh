@@ -99,6 +99,25 @@ click_at() {  # FRAME X Y
     $(($1 + 2)) $(($1 + 3))
 }
 
+# Each screen opened by --screen at the three display sizes, its screenshot checked for its size
+# (and kept in $VARNHOLT_SHOTS when that is set).
+screens_at_three_sizes() {  # NAME SCREEN...
+  local name=$1 entry screen
+  shift
+  for entry in "0 640x480" "1 800x600" "2 1024x768"; do
+    set -- $entry "$@"
+    local display=$1 size=$2
+    shift 2
+    for screen in "$@"; do
+      local shot="$work/$name$screen-$display.bmp"
+      "$program" --headless --frames 5 --display "$display" --screen "$screen" --game-dir "$work/game" \
+        --screenshot "$shot" || fail "display $display: screen $screen failed"
+      [ "$(bmp_size "$shot")" = "$size" ] || fail "display $display: screen $screen is not $size"
+      if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$shot" "$VARNHOLT_SHOTS/"; fi
+    done
+  done
+}
+
 case "$mode" in
   screenshots)
     for entry in "0 640x480" "1 800x600" "2 1024x768"; do
@@ -664,15 +683,7 @@ EOF
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   frontend)
-    for entry in "0 640x480" "1 800x600" "2 1024x768"; do
-      set -- $entry
-      for screen in 2 5; do
-        "$program" --headless --frames 5 --display "$1" --screen "$screen" --game-dir "$work/game" \
-          --screenshot "$work/screen$screen-$1.bmp" || fail "display $1: screen $screen failed"
-        [ "$(bmp_size "$work/screen$screen-$1.bmp")" = "$2" ] || fail "display $1: screen $screen is not $2"
-        if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/screen$screen-$1.bmp" "$VARNHOLT_SHOTS/"; fi
-      done
-    done
+    screens_at_three_sizes screen 2 5
     # The information pages are not built yet: --screen refuses them and names what is served.
     if "$program" --headless --frames 3 --screen 40 --game-dir "$work/game" 2>"$work/refusal"; then
       fail "--screen 40 was accepted"
@@ -682,15 +693,7 @@ EOF
     ;;
   choosers)
     log="$work/game/varnholt.log"
-    for entry in "0 640x480" "1 800x600" "2 1024x768"; do
-      set -- $entry
-      for screen in 42 29 36 28; do
-        "$program" --headless --frames 5 --display "$1" --screen "$screen" --game-dir "$work/game" \
-          --screenshot "$work/chooser$screen-$1.bmp" || fail "display $1: screen $screen failed"
-        [ "$(bmp_size "$work/chooser$screen-$1.bmp")" = "$2" ] || fail "display $1: screen $screen is not $2"
-        if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/chooser$screen-$1.bmp" "$VARNHOLT_SHOTS/"; fi
-      done
-    done
+    screens_at_three_sizes chooser 42 29 36 28
     # High scores (item 7); page down (the list runs to entry 9), the title of table 12, its table
     # opened and closed with Enter; back at the browser, back to the menu. Then Time trials (item 0):
     # the second trial, the difficulty down twice, start, and the down key held to the end.
