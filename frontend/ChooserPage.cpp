@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ArrowSprites.h"
 #include "Blitters.h"
 #include "Display.h"
 #include "Game.h"
@@ -33,6 +34,13 @@ int PageButtonHeld(const PageButton& button) { return LeftButtonDown() && Pointe
 int ClickIn(const PanelRect& rect) { return ClickPending(kClickLatchOne) && PointerIn(rect); }
 
 int PageButtonClicked(const PageButton& button) { return ClickIn(PageButtonRect(button)); }
+
+void DrawArrowSprite(int arrow, int x, int y) {
+  if (arrow < 0 || arrow > 1) return;
+  Sprite& sprite = ArrowSprites[arrow];
+  SetSpritePosition(&sprite, x, y);
+  DrawSpriteBlended(&sprite, g_backBuffer, 0, 0, 0);
+}
 
 void DrawPageBackground(CGame& game, Sprite* picture, const PanelRect* designPanels, int count) {
   if (picture) {

@@ -37,6 +37,9 @@ int PageButtonClicked(const PageButton& button);
 // A click on a rectangle, as PageButtonClicked.
 int ClickIn(const PanelRect& rect);
 
+// ArrowSprites[arrow] (kArrowUp, kArrowDown) with its corner at display x, y, colour-keyed.
+void DrawArrowSprite(int arrow, int x, int y);
+
 // The page's background: `picture` (an 800 x 600 background, drawn at 0, 0) and the frame sprite
 // stretched over each design rectangle.
 void DrawPageBackground(CGame& game, Sprite* picture, const PanelRect* designPanels, int count);

@@ -195,16 +195,8 @@ int CFrontEnd::HighScoreBrowser() {
       // The main table screen opens fresh on the selected table and comes back here.
       TakeClick();
       Playfield->ScreenMode = kMainTableScreen;
-      game.returnScreenMode = kBrowserScreen;
-      game.currentMainTable = g_state.selected;
-      game.pendingMainTable = g_state.selected;
       game.tableScreenState = kTableBrowse;
-      game.tableLeft = 0;
-      game.leaveAfterClose = 0;
-      game.mainNameEntered = 0;
-      game.LayoutScorePanels();
-      text.ClearSlots();
-      game.ShowTableTitle(kTableMain);
+      game.OpenTableScreen(kTableMain, g_state.selected, kBrowserScreen);
       WriteLog("high scores: table %d opened from the browser", g_state.selected);
     }
   }

@@ -32,11 +32,8 @@ PanelRect ButtonRect(int designY) {
 }
 
 void DrawArrow(int arrow, const PanelRect& rect, int dy) {
-  Sprite& sprite = ArrowSprites[arrow];
-  const int x = rect.x + (rect.width - sprite.width) / 2;
-  const int y = rect.y + (rect.height - sprite.height) / 2 + dy;
-  SetSpritePosition(&sprite, x, y);
-  DrawSpriteBlended(&sprite, g_backBuffer, 0, 0, 0);
+  const Sprite& sprite = ArrowSprites[arrow];
+  DrawArrowSprite(arrow, rect.x + (rect.width - sprite.width) / 2, rect.y + (rect.height - sprite.height) / 2 + dy);
 }
 
 void Scroll(ListScrollState& list, int direction, int step, ScrollLayer* layer, int* position, int height) {

@@ -67,12 +67,6 @@ int OwnPaceRow(int list, int row) {
 
 int ValidTime(float seconds) { return std::isfinite(seconds) && seconds >= kEmptyTrialTime; }
 
-void DrawArrowAt(int arrow, int x, int y) {
-  Sprite& sprite = ArrowSprites[arrow];
-  SetSpritePosition(&sprite, x, y);
-  DrawSpriteBlended(&sprite, g_backBuffer, 0, 0, 0);
-}
-
 }  // namespace
 
 const PageButton kTrialPreviousButton{15, 555, 6, 2, "Previous"};
@@ -215,8 +209,8 @@ int CFrontEnd::TimeTrialChooser() {
     std::snprintf(option, sizeof option, "Option %d", g_trialOption + 1);
     text.DrawText(option, Scaled(kControlLabelX), Scaled(kOptionLabelY), labelSize, kTextStyleStandard,
                   kTextColourNormal, 0);
-    DrawArrowAt(kArrowUp, Scaled(kArrowX), Scaled(kOptionArrowY));
-    DrawArrowAt(kArrowDown, Scaled(kArrowX), Scaled(kOptionArrowY + kOptionArrowGap));
+    DrawArrowSprite(kArrowUp, Scaled(kArrowX), Scaled(kOptionArrowY));
+    DrawArrowSprite(kArrowDown, Scaled(kArrowX), Scaled(kOptionArrowY + kOptionArrowGap));
     if (ClickIn(TrialOptionRect())) {
       g_trialOption = (g_trialOption + 1) % 2;
       TakeClick();
@@ -224,8 +218,8 @@ int CFrontEnd::TimeTrialChooser() {
     }
     text.DrawText("Difficulty", Scaled(kControlLabelX), Scaled(kDifficultyLabelY), labelSize, kTextStyleStandard,
                   kTextColourNormal, 0);
-    DrawArrowAt(kArrowUp, Scaled(kArrowX), Scaled(kDifficultyArrowY));
-    DrawArrowAt(kArrowDown, Scaled(kArrowX), Scaled(kDifficultyArrowY + kOptionArrowGap));
+    DrawArrowSprite(kArrowUp, Scaled(kArrowX), Scaled(kDifficultyArrowY));
+    DrawArrowSprite(kArrowDown, Scaled(kArrowX), Scaled(kDifficultyArrowY + kOptionArrowGap));
     if (ClickIn(TrialDifficultyUpRect())) {
       g_difficulty = g_difficulty >= 3 ? 0 : g_difficulty + 1;
       TakeClick();

@@ -73,22 +73,7 @@ const FamilyScreen* ScreenOf(ScoreFamily family) {
 void OpenFamilyScreen(CGame& game, ScoreFamily family, int table, int returnTo) {
   const FamilyScreen* screen = ScreenOf(family);
   if (!screen) return;
-  if (family == kMainScoreTable) {
-    game.currentMainTable = table;
-    game.pendingMainTable = table;
-    game.savedMainScoreSet = game.MainScoreSet;
-  } else if (family == kMiniScoreTable) {
-    game.currentMiniTable = table;
-  } else {
-    game.trialTable = table;
-  }
-  game.returnScreenMode = returnTo;
-  game.tableLeft = 0;
-  game.leaveAfterClose = 0;
-  game.mainNameEntered = 0;
-  game.LayoutScorePanels();
-  game.textLayers[kTextMain].ClearSlots();
-  game.ShowTableTitle(screen->kind);
+  game.OpenTableScreen(screen->kind, table, returnTo);
   *g_screenMode = screen->screen;
   WriteLog("scores: table screen %d on table %d", screen->screen, table);
 }
