@@ -48,7 +48,8 @@
 #                                                      its top-out and its table shown; the card-game
 #                                                      chooser: a custom table played, its pause panel
 #                                                      back to the chooser, then Golf; the table
-#                                                      chooser's start playing its game
+#                                                      chooser's start playing its game; a best time
+#                                                      named again from the time-trial chooser
 #   program_test.sh PROGRAM GAME_FOLDER dominoes      dominoes opened as its set-up page opens it, at the
 #                                                      three display sizes; rounds ended by W, a new
 #                                                      game by R, the help key and Escape
@@ -739,6 +740,25 @@ EOF
     grep -q "^card games: screen 125 opened from the chooser$" "$log" || fail "no custom table: $(grep card "$log")"
     grep -q "^custom table: .* dealt$" "$log" || fail "the custom table did not deal: $(grep custom "$log")"
     grep -q "^card games: screen 17 opened from the chooser$" "$log" || fail "Golf was not opened: $(grep card "$log")"
+    # A best time clicked on the time-trial chooser is named again on its table: the first row of
+    # the first trial's table (Sprint 5, table 4) becomes CO; its time stays.
+    make_game_folder "$work/edit"
+    mkdir "$work/edit/hs"
+    head -c $((600 * 704)) /dev/zero > "$work/edit/hs/HighScoreTr.vho"
+    record=$((40 * 704))
+    printf 'ANNA' | dd of="$work/edit/hs/HighScoreTr.vho" bs=1 seek=$record conv=notrunc status=none
+    printf '\000\000\374\101' | dd of="$work/edit/hs/HighScoreTr.vho" bs=1 seek=$((record + 692)) conv=notrunc status=none
+    {
+      click_at 10 470 305
+      printf 'frame 180 key down 46\nframe 182 key up 46\nframe 190 key down 24\nframe 192 key up 24\n'
+      printf 'frame 200 key down 28\nframe 202 key up 28\n'
+    } > "$work/edit.script"
+    "$program" --headless --frames 260 --seed 3 --screen 29 --game-dir "$work/edit" --script "$work/edit.script" \
+      || fail "the trial row's edit failed"
+    [ "$(dd if="$work/edit/hs/HighScoreTr.vho" bs=1 skip=$record count=4 status=none | tr -d '\000')" = CO ] \
+      || fail "the row was not named again: $(grep scores: "$work/edit/varnholt.log")"
+    [ "$(od -An -t x1 -j $((record + 692)) -N 4 "$work/edit/hs/HighScoreTr.vho" | tr -d ' ')" = 0000fc41 ] \
+      || fail "the row's time changed"
     # The table chooser: its start plays the game it opened on.
     click_at 10 420 280 > "$work/tables.script"
     "$program" --headless --frames 60 --seed 3 --screen 28 --game-dir "$work/game" --script "$work/tables.script" \
