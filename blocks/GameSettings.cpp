@@ -29,4 +29,6 @@ void SetGameSettingsDefaults(GameSettings* settings) {
   settings->Cascade = 1;
   settings->PieceOrder = 0;
   settings->TopOutRule = 0;
+  settings->MusicMode = kMusicModeRequested;
+  settings->MusicEnabled = 1;
 }

@@ -34,6 +34,10 @@ enum SoundRequestWord {
 constexpr int kRequestStart = 1;  // play once, or start a loop
 constexpr int kRequestStop = 2;   // stop a loop
 
+// The music modes MusicMode holds: off; the piece each screen asks for (a match, the game over);
+// every piece of the game one after another in a shuffled loop, in place of the screens' pieces.
+enum MusicModeValue { kMusicModeOff = 0, kMusicModeRequested = 1, kMusicModeShuffled = 2, kMusicModeCount = 3 };
+
 // The display sizes DisplayMode chooses.
 constexpr int kDisplayModeSmall = 0;   // 640 x 480
 constexpr int kDisplayModeNormal = 1;  // 800 x 600
@@ -77,7 +81,9 @@ struct GameSettings {
   int32_t SpawnWaits;          // a new piece waits while another seat's piece is near the top
   int32_t TopOutRule;          // 0 ends the game; 1, 2, 3 remove the bottom 20, 14 or 8 rows
   int32_t BackdropWords[kBackdropWords];  // the backdrop page's; [1] is the filtered backdrop
-  int32_t Reserved[18];        // the rest of the record, kept zero
+  int32_t MusicMode;           // 0 off; 1 the pieces the screens ask for; 2 all pieces in a shuffled loop
+  int32_t MusicEnabled;        // MusicMode is not 0
+  int32_t Reserved[16];        // the rest of the record, kept zero
 };
 static_assert(sizeof(GameSettings) == 356);
 static_assert(offsetof(GameSettings, RestartCellAnimation) == 16);
@@ -93,7 +99,8 @@ static_assert(offsetof(GameSettings, BoardHeight) == 220);
 static_assert(offsetof(GameSettings, PieceOrder) == 244);
 static_assert(offsetof(GameSettings, TopOutRule) == 268);
 static_assert(offsetof(GameSettings, BackdropWords) == 272);
-static_assert(offsetof(GameSettings, Reserved) == 284);
+static_assert(offsetof(GameSettings, MusicMode) == 284);
+static_assert(offsetof(GameSettings, Reserved) == 292);
 
 // Writes the defaults a new playfield gives its record; every word without a default becomes 0.
 void SetGameSettingsDefaults(GameSettings* settings);

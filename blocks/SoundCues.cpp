@@ -129,14 +129,30 @@ int CPlayfield::RequestMusic(int piece) {
   return 1;
 }
 
+int MusicModeOf(const GameSettings& settings) {
+  return settings.MusicMode >= kMusicModeOff && settings.MusicMode < kMusicModeCount ? settings.MusicMode
+                                                                                    : kMusicModeRequested;
+}
+
 int CPlayfield::UpdateMusic() {
   if (!Settings) return 1;
+  const int mode = MusicModeOf(*Settings);
+  // The shuffled loop is the music of its mode alone; in the others it is not kept on.
+  if (mode == kMusicModeShuffled) {
+    if (MusicLoopStatus() == kMusicLoopOff)
+      StartMusicLoop(g_musicPieces, kMusicPieces);
+    else
+      StepMusicLoop();
+  } else if (MusicLoopStatus() != kMusicLoopOff) {
+    StopMusicLoop();
+  }
   for (int piece = 0; piece < kMusicPieces; ++piece) {
     if (Settings->MusicRequest[piece] != kRequestStart) continue;
     Settings->MusicRequest[piece] = 0;
-    // A piece that did not load asks for nothing: the music that plays goes on, and the options
-    // page can still stop it through g_requestedMusic.
-    if (g_musicPieces[piece] == kEmptySlot) continue;
+    // Only the mode that plays the screens' pieces takes their requests. A piece that did not load
+    // asks for nothing: the music that plays goes on, and the options page can still stop it
+    // through g_requestedMusic.
+    if (mode != kMusicModeRequested || g_musicPieces[piece] == kEmptySlot) continue;
     PlayMidiSegment(g_musicPieces[piece]);
     g_requestedMusic = g_musicPieces[piece];
   }

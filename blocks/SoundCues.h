@@ -43,6 +43,13 @@ enum CueSample {
   kCueDeepLoop = 9,       // the rising, underwater scene's loop
 };
 
+// The music mode in force: MusicMode, or the mode of the screens' pieces for a value outside the
+// modes there are. UpdateMusic serves it: off plays nothing, the screens' mode the piece each
+// request asks for, the shuffled mode every piece in the music layer's shuffled loop (the requests
+// are then dropped).
+struct GameSettings;
+int MusicModeOf(const GameSettings& settings);
+
 // The files, relative to the game folder.
 extern const char* const kMusicPieceFiles[kMusicPieces];
 extern const char* const kCueSampleFiles[kCueSamples];

@@ -32,6 +32,7 @@ const int g_tileAnimations[4][kTileSequenceLength] = {
 
 BitmapFile g_packBitmaps[kPieceTypes];
 int32_t g_panelTileSet = -1;
+int32_t g_tileSetChanges = 0;
 
 namespace {
 
@@ -336,6 +337,7 @@ int CPlayfield::LoadTileSet(int randomPerType) {
   for (Sprite& sprite : CharacterSprites)
     if (sprite.frameCount > 0) MakeBackupFrames(&sprite);
   g_panelTileSet = -1;
+  ++g_tileSetChanges;
   return 1;
 }
 
@@ -344,6 +346,7 @@ int CPlayfield::FreeTileSet() {
   for (Sprite& sprite : TileSprites) ReleaseSprite(&sprite);
   // The game object's figures are copies of the characters just released: they are built again.
   g_panelTileSet = -1;
+  ++g_tileSetChanges;
   return 1;
 }
 

@@ -51,3 +51,6 @@ extern BitmapFile g_packBitmaps[kPieceTypes];
 // figures are copies of the characters they release, and the figures are built again before they
 // next draw.
 extern int32_t g_panelTileSet;
+// Counts every LoadTileSet and FreeTileSet: a copy of the playfield's characters taken at another
+// count may point at released surfaces, even where the set's number is the same again.
+extern int32_t g_tileSetChanges;

@@ -23,3 +23,12 @@ extern const int32_t kDominoesPresets[kDominoesPresetCount][kSetupWordCount];
 
 // Writes preset `preset` (0..6) into the five words: 1; 0 for any other number (nothing written).
 int WriteDominoesPreset(int32_t* words, int preset);
+
+// The set-up page's two step buttons. Stepping adds one to the players (kStepPlayers) or to the
+// tiles a hand (kStepTiles), then the variant's rule brings the pair back into its range: a count
+// past its highest wraps to its lowest, and in the variants where the highest player count would
+// not leave enough tiles, the tiles are held at 5 there. From any preset every step keeps players
+// x tiles within the 28 tiles of the set. SetupChanged is left as it is. 1; 0 for a variant out of
+// 0..6 or a null array (nothing changed).
+enum DominoesStep { kStepPlayers = 0, kStepTiles = 1 };
+int StepDominoesSetup(int32_t* words, int variant, int step);

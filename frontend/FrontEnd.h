@@ -186,6 +186,9 @@ class CFrontEnd {
   void StartGameScenery(int rerandomiseStars);
   // The main playfield's tile set becomes `set` (within the sets there are) and is loaded.
   void LoadTileSetNumber(int set);
+  // The tile set `step` (+1 or -1) from the current one, wrapping within the g_tileSetCount sets,
+  // freed and loaded again. Nothing without a set.
+  void StepTileSet(int step);
 
   // --- Texts (FrontEndTexts.cpp) ---
   // -1: the menu items rendered into MenuText (items 9 and 14..18 disabled) and every text table
@@ -229,11 +232,27 @@ class CFrontEnd {
   void DrawPlayerButtons();
   // The backdrop's side panel where the well's scroll puts it.
   void DrawBackdropPanel();
-  // What the settings page offers yet: a button (by OptionButtons index) and the marks; the rest
-  // is drawn translucent. The settings page's mascot, one frame.
-  int SettingsButtonOffered(int index) const;
-  int SettingsMarkOffered() const;
+  // The settings page's mascot, one frame (SettingsPage.cpp); its six copies of the playfield's
+  // characters made again (MascotSetState 0 or -99, or the tile set loaded or freed since).
   void RunMascot();
+  void MakeMascots();
+  // The player buttons' click (SettingsPage's last step).
+  void ActOnPlayerButtons();
+  // The numbers beside the two sliders and the captions of the marks that have none of their own.
+  void DrawSettingsValues();
+  // Slider 2's value for selector state `state`, as a float, and the value set (clamped to the
+  // state's range).
+  float SelectedValue(int state) const;
+  void SetSelectedValue(int state, float value);
+
+  // --- The options page (OptionsPage.cpp), the dominoes set-up page (VariantSetupPage.cpp), the
+  // information pages (InfoPages.cpp): each one frame, 1.
+  int OptionsPage();
+  // The options page's timed change: the preview next in the order gets a new variant (16 t +
+  // 0..14, another than it shows) unless the pointer is on it; the order moves on either way.
+  void ChangeNextPreview();
+  int VariantSetupPage();
+  int InfoPages();
 
   // --- Game selection (GameSelection.cpp) ---
   int ChooseCardGame(int category, int force);
@@ -267,6 +286,11 @@ class CFrontEnd {
   // The start of the profile's game: reload, scenery, a random tile set, screen 18 with its
   // request; the click is taken.
   void StartProfileGame();
+  // The two starts of the small panel and of the information pages' tab 2: the practice game
+  // (request 9, the help box's flag set, a top-out clears 20 rows and play goes on) and the
+  // showcase (screen 27, request 34 with variant 9).
+  void StartPracticeGame();
+  void StartShowcase();
   // The profile popup: opened (the level file read, the progress computed), and one frame while
   // ProfilePopupState is above 0.
   void OpenProfilePopup();
@@ -343,4 +367,37 @@ class CFrontEnd {
   int32_t ControlsClickHold;  // 1 after a capture took a key, until the left button is up
   int32_t StateWordA;
   int32_t StateWordsB[3];
+
+  // The option pages' own state, which lives for the run.
+  struct SettingsPageState {
+    int32_t dragging;        // the slider whose knob a press took (1 or 2), 0 none
+    float pacedCarry;        // the held paced mark's seconds towards its next step
+    int32_t mascotChanges;   // g_tileSetChanges when the mascots were copied
+    int32_t mascotWalking;   // the mascot's phase: 1 walking, 0 idle
+    uint32_t phaseStart;     // GetMilliseconds at the phase's start
+    uint32_t phaseLength;    // its length in milliseconds; 0: the phase starts on the next frame
+    int32_t shownPieceType;  // the piece-weights page's piece type, 0..6
+    float weightRepeat[2];   // the weight marks' repeat timers (minus, plus), seconds
+  } settingsPage = {};
+  struct OptionsPageState {
+    int32_t selectedAction;  // 0 none, 1..5 up, left, right, down, action
+    int32_t firstEntry;
+    int32_t previews[7];     // each preview's tile sprite, 16 k .. 16 k + 15
+    int32_t order[7];        // the order the previews change in
+    int32_t position;
+    int32_t reshuffle;
+    float changeCarry;       // seconds towards the next change
+    int32_t tick;
+    float animationCarry;    // seconds towards the next animation frame
+    int32_t animationFrame;  // 0..2
+  } optionsPage = {0, 1, {}, {}, 0, 1, 0.0f, 0, 0.0f, 0};
+  struct VariantSetupState {
+    int32_t firstEntry;
+    int32_t selectedVariant;  // 0..6
+    int32_t pageIndex;        // nothing changes it: the rows show variants 0..6
+  } variantSetup = {1, 0, 0};
+  struct InfoPagesState {
+    int32_t shownTab;  // 0..6
+    int32_t firstEntry;
+  } infoPages = {0, 1};
 };

@@ -39,6 +39,14 @@ void CFrontEnd::LoadTileSetNumber(int set) {
   Playfield->LoadTileSet(0);
 }
 
+void CFrontEnd::StepTileSet(int step) {
+  if (!Playfield || g_tileSetCount < 1) return;
+  const int count = g_tileSetCount;
+  Playfield->FreeTileSet();
+  Playfield->TileSet = ((Playfield->TileSet + step) % count + count) % count;
+  Playfield->LoadTileSet(0);
+}
+
 void CFrontEnd::DrawBackdropPanel() {
   // The backdrop places its side panel from the well's scroll itself.
   if (Backdrop) Backdrop->DrawPanelAtScroll();

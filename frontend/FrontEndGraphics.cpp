@@ -63,7 +63,8 @@ void CutMarks(Sprite* marks, int count, int row, int size, const DesignPoint* pl
   }
 }
 
-// A knob of a settings slider: one still frame of colour 0.
+// A knob of a settings slider: one still frame, a gold plate in a darker rim.
+constexpr uint16_t kKnobRim = 0x7A00, kKnobFace = 0xFE48;
 void MakeKnob(Sprite* knob, DesignPoint place) {
   ReleaseAndClear(knob);
   if (!CreateSprite(knob, Placed(place.x), Placed(place.y), AtScale(kSliderKnobWidth), AtScale(kSliderKnobHeight), 1,
@@ -71,7 +72,9 @@ void MakeKnob(Sprite* knob, DesignPoint place) {
     ReleaseAndClear(knob);
     return;
   }
-  FillSurface(knob->frames[0], 0, nullptr);
+  FillSurface(knob->frames[0], kKnobRim, nullptr);
+  const HostRect face{2, 2, knob->width - 2, knob->height - 2};
+  if (face.right > face.left && face.bottom > face.top) FillSurface(knob->frames[0], kKnobFace, &face);
 }
 
 void ReleaseAllOf(Sprite* sprites, int count) {

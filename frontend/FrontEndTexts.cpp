@@ -52,7 +52,7 @@ constexpr const char* kCardCategoryNames[kCardChooserTexts] = {
 };
 
 constexpr const char* kInfoTabNames[kInfoTabTexts] = {
-    "Welcome", "How to play", "First games", "Scoring", "Controls", "Game facts", "Credits", "Back to the menu",
+    "Welcome", "How to play", "First games", "Scoring", "Controls", "Game facts", "Credits", "Back",
 };
 
 constexpr const char* kCaptions[kCaptionTexts] = {

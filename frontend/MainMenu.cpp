@@ -124,23 +124,31 @@ void CFrontEnd::MainMenuDraw() {
   if (game.smallMenuPanelOpen == 1) {
     const int choice = game.DrawMenuPanelSmall();
     if (choice == kSmallPanelPractice) {
-      game.smallPanelGame = 1;
-      RequestScreen(kPracticeRequest, 0);
-      if (Playfield) {
-        Playfield->Settings->TopOutRule = kPlayOnTopOut;
-        Playfield->ScreenMode = 1;
-      }
+      StartPracticeGame();
       return;
     }
     if (choice == kSmallPanelShowcase) {
-      if (Playfield) Playfield->ScreenMode = kShowcaseScreen;
-      RequestScreen(kVariantRequest, kShowcaseVariant);
-      g_pointerMode = 0;
+      StartShowcase();
       return;
     }
     // The manual (kSmallPanelManual) is not built yet: its button closes the panel and no more.
     (void)kSmallPanelManual;
   }
+}
+
+void CFrontEnd::StartPracticeGame() {
+  if (Game) Game->smallPanelGame = 1;
+  RequestScreen(kPracticeRequest, 0);
+  if (Playfield) {
+    if (Playfield->Settings) Playfield->Settings->TopOutRule = kPlayOnTopOut;
+    Playfield->ScreenMode = 1;
+  }
+}
+
+void CFrontEnd::StartShowcase() {
+  if (Playfield) Playfield->ScreenMode = kShowcaseScreen;
+  RequestScreen(kVariantRequest, kShowcaseVariant);
+  g_pointerMode = 0;
 }
 
 void CFrontEnd::UpdateMenuHover() {

@@ -46,17 +46,18 @@ int CFrontEnd::OptionsFrame() {
 
   if (field.ScreenMode == kSettingsScreen) {
     for (int i = 0; i < kOptionButtonCount; ++i)
-      if (i != kNotDrawnButton) DrawButton(OptionButtons[i], SettingsButtonOffered(i) ? 0 : kTranslucent);
+      if (i != kNotDrawnButton) DrawButton(OptionButtons[i]);
     if (!SettingsPage()) return 0;
     if (field.ScreenMode == kSettingsScreen) {
       for (int i = 0; i < kStepMarkCount; ++i) {
-        DrawButton(StepMarksA[i], SettingsMarkOffered() ? 0 : kTranslucent);
-        DrawButton(StepMarksB[i], SettingsMarkOffered() ? 0 : kTranslucent);
+        DrawButton(StepMarksA[i]);
+        DrawButton(StepMarksB[i]);
       }
       for (int i = 0; i < 2; ++i) {
-        DrawButton(SmallMarksA[i], SettingsMarkOffered() ? 0 : kTranslucent);
-        DrawButton(SmallMarksB[i], SettingsMarkOffered() ? 0 : kTranslucent);
+        DrawButton(SmallMarksA[i]);
+        DrawButton(SmallMarksB[i]);
       }
+      DrawSettingsValues();
     }
   }
   DrawPlayerButtons();

@@ -102,6 +102,8 @@ int IsMidiSegmentPlaying(int slot) {
 }
 
 int UnloadAllMidiSegments() {
+  // The loop's pieces go with their slots.
+  StopMusicLoop();
   if (g_musicState != kMusicRunning) return 1;
   HostStopMusic();
   for (MusicSlot& entry : g_musicSegments) {
@@ -112,6 +114,7 @@ int UnloadAllMidiSegments() {
 }
 
 int ShutdownMusic() {
+  StopMusicLoop();
   if (g_musicState == kMusicRunning) {
     UnloadAllMidiSegments();
     HostCloseMusic();

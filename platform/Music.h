@@ -47,3 +47,28 @@ int UnloadAllMidiSegments();
 // Stops everything, frees the pieces and closes the MIDI player. 1. Afterwards InitMusic starts
 // afresh.
 int ShutdownMusic();
+
+// The shuffled loop: the pieces of a list of slots, each played once in a shuffled order, then
+// shuffled again (the piece that ended a round never opens the next) and so on until it is
+// stopped. The order comes from LookRandom, so the music never changes what a seeded game deals.
+// Slots that are empty are left out; a piece that cannot play is skipped; when no piece of a
+// round can play the loop falls silent (logged once) until it is stopped and started again.
+enum MusicLoopState { kMusicLoopOff = 0, kMusicLoopPlaying = 1, kMusicLoopSilent = 2 };
+// Starts the loop on the first piece of a new order (the piece playing is replaced): 1, or 0 when
+// none of them can play (the loop is then silent).
+int StartMusicLoop(const int32_t* slots, int count);
+// Once a frame while the loop runs: when the piece it plays has ended, the next one. 1.
+int StepMusicLoop();
+// Stops the loop and the piece it plays. 1.
+int StopMusicLoop();
+MusicLoopState MusicLoopStatus();
+// The slot the loop plays, -1 while it plays none.
+int MusicLoopSlot();
+
+// The music's command strings, which an outside player once took: one fixed text stands for each
+// command this layer knows, and SendMusicCommand carries it out. The only one is the shuffled
+// loop's stop. 1 for a known command; an unknown one is logged and refused (0). Each call is
+// counted, so a test can see that a page sent its command.
+constexpr const char* kMusicLoopStopCommand = "stop shuffled loop";
+int SendMusicCommand(const char* command);
+extern int32_t g_musicCommandsSent;

@@ -7,28 +7,42 @@
 #include "GameFlow.h"
 #include "Log.h"
 #include "Playfield.h"
+#include "Sprite.h"
 #include "Program.h"
+#include "ScreenRequests.h"
 
 namespace {
 
 constexpr int kSettingsScreen = 3;
+// The profile's game, which the settings page's play mark starts as the main menu's start does.
+constexpr int kProfileGameScreen = 18, kProfileGameRequest = 67;
 
 CFrontEnd* FrontEnd() { return MainFrontEnd(); }
 
 }  // namespace
 
-int MainMenuScreenFrame(int) {
+namespace {
+
+// A front-end page's frame; without the front end, the empty stage.
+int RunPage(int (CFrontEnd::*page)()) {
   CFrontEnd* frontEnd = FrontEnd();
-  if (!frontEnd) return StartScreenFrame(0);
-  HoldBackLeavingPress();
-  return frontEnd->MainMenuFrame();
+  return frontEnd ? (frontEnd->*page)() : StartScreenFrame(0);
 }
 
-int OptionsScreenFrame(int) {
-  CFrontEnd* frontEnd = FrontEnd();
-  if (!frontEnd) return StartScreenFrame(0);
-  return frontEnd->OptionsFrame();
+}  // namespace
+
+int MainMenuScreenFrame(int) {
+  HoldBackLeavingPress();
+  return RunPage(&CFrontEnd::MainMenuFrame);
 }
+
+int OptionsScreenFrame(int) { return RunPage(&CFrontEnd::OptionsFrame); }
+
+int SoundAndLookFrame(int) { return RunPage(&CFrontEnd::OptionsPage); }
+
+int InfoPagesFrame(int) { return RunPage(&CFrontEnd::InfoPages); }
+
+int DominoesSetupFrame(int) { return RunPage(&CFrontEnd::VariantSetupPage); }
 
 int ScreenNotBuilt(int) {
   // Nothing offers this screen; a code that reaches it anyway finds the main menu.
@@ -90,4 +104,34 @@ void OpenControlsPage() {
   if (!frontEnd) return;
   frontEnd->SettingsReturnMode = kMainMenuScreen;
   frontEnd->ControlsPlayer = 0;
+}
+
+void StepSettingsTileSet(int step) {
+  CFrontEnd* frontEnd = FrontEnd();
+  if (!frontEnd) return;
+  frontEnd->StepTileSet(step);
+  // The figures that copy the playfield's characters are made again from the set just loaded.
+  if (CGame* game = MainGame()) {
+    game->ReleaseCharacterSprites();
+    game->BuildCharacterSprites(0);
+  }
+  if (const CPlayfield* field = MainPlayfield()) WriteLog("settings: tile set %d", field->TileSet);
+}
+
+void LeaveSettingsFor(int screen) {
+  CFrontEnd* frontEnd = FrontEnd();
+  if (!frontEnd || *g_screenMode != kSettingsScreen) return;
+  for (Sprite& mascot : frontEnd->Mascots) ReleaseSprite(&mascot);
+  frontEnd->MascotSetState = 0;
+  frontEnd->ReloadIfAsked();
+  if (screen == kMainMenuScreen) {
+    WriteLog("settings: to the main menu");
+    *g_screenMode = kMainMenuScreen;
+    return;
+  }
+  // A game with the settings just made: the profile's game, on the tile set the page shows.
+  WriteLog("settings: play");
+  frontEnd->StartGameScenery(0);
+  *g_screenMode = kProfileGameScreen;
+  RequestScreen(kProfileGameRequest, 0);
 }

@@ -78,7 +78,17 @@ int SmallPanelFrame(int argument);
 int LargePanelFrame(int argument);
 int MenuSettingsFrame(int argument);
 int MenuAgainFrame(int argument);
+// The options page ("Sound and look", 35), the information pages (40) and the dominoes set-up
+// page (kDominoesSetupScreen), as the main menu's items open them.
+constexpr int kDominoesSetupScreen = 133;
+int SoundAndLookFrame(int argument);
+int InfoPagesFrame(int argument);
+int DominoesSetupFrame(int argument);
 int ScreenNotBuilt(int argument);
+// The settings page's commands (ScreenCommands.cpp): the tile set one step on (+1) or back (-1),
+// with the figures copied from it made again; and the page left for the main menu or for a game.
+void StepSettingsTileSet(int step);
+void LeaveSettingsFor(int screen);
 // The steps of the pages that open these screens, for --screen: the controls page of player 1
 // (as the settings page's keys button opens it), the settings page (as the main menu's item), the
 // game of a main-menu request (its request, then its screen code).

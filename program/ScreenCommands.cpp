@@ -43,6 +43,8 @@ void LeaveTableForCardGames() {
 
 // A command means what the screen that left it means by it; kAnyScreen rows serve every screen.
 constexpr int kAnyScreen = -1;
+constexpr int kSettingsScreen = 3;
+constexpr int kProfileGame = 18;
 
 struct ScreenCommand {
   int command;
@@ -56,6 +58,12 @@ const ScreenCommand kCommands[] = {
     {8, kCustomTableScreen, LeaveTableForMainMenu},
     {7, kCustomTableScreen, LeaveTableForCardGames},
     {20, kAnyScreen, RebuildMainBackdrop},
+    // The settings page: its tile-set marks step the set back (5) and on (6); its leave marks
+    // (the sounds already stopped) go to the main menu (7) or into a game with these settings (8).
+    {5, kSettingsScreen, [] { StepSettingsTileSet(-1); }},
+    {6, kSettingsScreen, [] { StepSettingsTileSet(1); }},
+    {7, kSettingsScreen, [] { LeaveSettingsFor(kMainMenuScreen); }},
+    {8, kSettingsScreen, [] { LeaveSettingsFor(kProfileGame); }},
 };
 
 }  // namespace

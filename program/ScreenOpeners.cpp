@@ -29,6 +29,10 @@ const ScreenOpener kOpeners[] = {
     {kMainMenuScreen, nullptr},  // the main menu
     {3, OpenMenuSettings},  // the settings page, as the main menu's "Options" opens it
     {5, OpenControlsPage},  // player 1's controls page, as the settings page's keys button opens it
+    {7, OpenMenuSettings},  // the piece weights, as the settings page's button opens them
+    {35, nullptr},          // "Sound and look", the options page
+    {40, nullptr},          // "About the game", the information pages
+    {kDominoesSetupScreen, nullptr},  // the dominoes set-up page, as the main menu's "Dominoes" opens it
     {18, [] { ChooseGame(67, 0); }},  // the profile's game, as the popup's start asks for it
     {27, [] { ChooseGame(34, 9); }},  // the showcase, as the small panel's button asks for it
     {30, nullptr},  // the main menu with its small panel ("Learn to play")

@@ -51,15 +51,16 @@ const ScreenEntry kScreens[] = {
     {31, kScreenPage, MenuSettingsFrame, 3},    // "Options": the settings page, back to the menu
     {32, kScreenPage, MatchScreenFrame, 1},     // "Mini game": the mini game (request 65)
     {33, kScreenPage, MatchScreenFrame, 1},     // "Versus the computer" (request 68)
-    {35, kScreenPage, ScreenNotBuilt, 35},      // "Sound and look": the options page
+    {35, kScreenPage, SoundAndLookFrame, 35},   // "Sound and look": the options page
     {kBrowserScreen, kScreenPage, BrowserFrame, kBrowserScreen},  // "High scores": the high-score browser
     {kCardChooserScreen, kScreenPage, CardChooserFrame, kCardChooserScreen},  // "Card games"
-    {40, kScreenPage, ScreenNotBuilt, 40},      // "About the game": the information pages
+    {40, kScreenPage, InfoPagesFrame, 40},      // "About the game": the information pages
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options panel
     // "More games" shows again after a sub-menu choice: the main menu, its sub-menu open.
     {130, kScreenPage, MenuAgainFrame, 2},
     {kDominoesScreen, kScreenDominoes, DominoesScreenFrame, kMainMenuScreen},  // dominoes
     {kCheckersScreen, kScreenCheckers, CheckersScreenFrame, kMainMenuScreen},  // checkers, back to the menu
+    {kDominoesSetupScreen, kScreenPage, DominoesSetupFrame, kDominoesSetupScreen},  // the dominoes set-up page
 };
 
 // The targets of code 26: the sub-menu's items and the custom table's edit entry. Each opens its
@@ -74,8 +75,8 @@ struct TransitionRow {
 const TransitionRow kTransitions[] = {
     {0, 18, nullptr, 18},                        // "Surprise me": the profile's game, a fresh look
     {1, kCardChooserScreen, OpenCardChooser, kCardChooserScreen},  // "Card games": the card-game chooser
-    // "Dominoes": the dominoes set-up page; until it is built, a round on its first preset.
-    {2, kDominoesScreen, OpenDominoes, kDominoesScreen},
+    // "Dominoes": the dominoes set-up page, whose start opens dominoes.
+    {2, kDominoesSetupScreen, nullptr, kDominoesSetupScreen},
     {3, kCheckersScreen, OpenCheckers, kCheckersScreen},  // "Checkers": against the computer
     {4, kMainMenuScreen, OpenLargePanel, 13},    // "Quick trials": the large panel's ten time trials
     {5, -1, nullptr, -1},                        // the custom table's edit entry: the table designer

@@ -345,6 +345,42 @@ TEST_F(SoundCuesTest, AMissingPieceAsksForNothing) {
   EXPECT_EQ(g_requestedMusic, g_musicPieces[kMusicMainMenu]);
 }
 
+// Off plays nothing, the shuffled mode keeps its loop going in place of the screens' pieces, and
+// the screens' mode lets the loop go; a value outside the modes counts as the screens' mode.
+TEST_F(SoundCuesTest, TheMusicModeChoosesWhatPlays) {
+  LoadAll();
+  settings_->MusicMode = kMusicModeOff;
+  playfield_->RequestMusic(kMusicMatch);
+  ServeMusic();
+  EXPECT_EQ(g_currentMusic, -1);
+  EXPECT_EQ(settings_->MusicRequest[kMusicMatch], 0) << "an unserved request is dropped, not kept";
+
+  settings_->MusicMode = kMusicModeShuffled;
+  ServeMusic();
+  EXPECT_EQ(MusicLoopStatus(), kMusicLoopPlaying);
+  const int first = MusicLoopSlot();
+  EXPECT_EQ(g_currentMusic, first);
+  playfield_->RequestMusic(kMusicGameOver);
+  ServeMusic();
+  EXPECT_EQ(g_currentMusic, first) << "the loop is not interrupted by a screen's piece";
+  // Piece n of the fixture lasts n + 1 seconds: after 9 seconds the first piece has ended.
+  HostAdvanceFakeClock(9000000);
+  ServeMusic();
+  EXPECT_NE(MusicLoopSlot(), first);
+  EXPECT_EQ(g_currentMusic, MusicLoopSlot());
+
+  for (int stray : {int{kMusicModeRequested}, 7, -1}) {
+    settings_->MusicMode = kMusicModeShuffled;
+    ServeMusic();
+    settings_->MusicMode = stray;
+    ServeMusic();
+    EXPECT_EQ(MusicLoopStatus(), kMusicLoopOff) << stray;
+    playfield_->RequestMusic(kMusicCards);
+    ServeMusic();
+    EXPECT_EQ(g_currentMusic, g_musicPieces[kMusicCards]) << stray;
+  }
+}
+
 // The generated samples: 8-bit mono at 11,025 Hz with no offset; one-shots begin and end in
 // silence; a loop starts at silence and its seam, from its last sample back to its first, steps no
 // more than two levels of 128 (a step of a fifth of full scale there clicks at every turn).

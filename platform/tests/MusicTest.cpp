@@ -10,6 +10,7 @@
 #include "HostClock.h"
 #include "Log.h"
 #include "Music.h"
+#include "Random.h"
 #include "TestFixtures.h"
 #include "Sound.h"
 
@@ -134,6 +135,66 @@ TEST_F(MusicTest, ShuttingTheSoundDownStopsTheMusicFirst) {
   EXPECT_LT(at("music close"), at("close"));
   EXPECT_LT(at("close"), static_cast<long>(calls.size()));
   EXPECT_EQ(InitMusic(), 0);  // music needs the sound layer
+}
+
+// The shuffled loop plays every piece once a round, joins round to round without playing the
+// same piece twice in a row, and leaves out the slots that hold nothing.
+TEST_F(MusicTest, TheShuffledLoopPlaysEachPieceOnceARoundAndGoesOn) {
+  SeedLookRandom(7);
+  std::vector<int32_t> slots;
+  for (int k = 0; k < 4; ++k) slots.push_back(LoadMidiSegment(Write("p" + std::to_string(k) + ".mid", Midi(1)).c_str()));
+  slots.insert(slots.begin() + 2, {-1, 40});  // no piece, and an empty slot
+  ASSERT_EQ(StartMusicLoop(slots.data(), static_cast<int>(slots.size())), 1);
+  std::vector<int> played;
+  for (int step = 0; step < 12 * 11; ++step) {
+    if (played.empty() || played.back() != MusicLoopSlot()) played.push_back(MusicLoopSlot());
+    EXPECT_EQ(g_currentMusic, MusicLoopSlot());
+    HostAdvanceFakeClock(100000);
+    StepMusicLoop();
+  }
+  ASSERT_GE(played.size(), 12u);
+  for (size_t round = 0; round + 4 <= 12; round += 4) {
+    std::vector<int> pieces(played.begin() + round, played.begin() + round + 4);
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_EQ(pieces, (std::vector<int>{0, 1, 2, 3})) << "round " << round / 4;
+  }
+  for (size_t k = 1; k < played.size(); ++k) EXPECT_NE(played[k], played[k - 1]);
+  EXPECT_EQ(MusicLoopStatus(), kMusicLoopPlaying);
+}
+
+TEST_F(MusicTest, ALoopWithNothingToPlayIsSilentUntilStartedAgain) {
+  const int32_t empty[] = {-1, 12, 70};
+  EXPECT_EQ(StartMusicLoop(empty, 3), 0);
+  EXPECT_EQ(MusicLoopStatus(), kMusicLoopSilent);
+  EXPECT_EQ(MusicLoopSlot(), -1);
+  StepMusicLoop();
+  EXPECT_EQ(MusicLoopStatus(), kMusicLoopSilent);
+  EXPECT_EQ(g_currentMusic, -1);
+  EXPECT_EQ(StartMusicLoop(nullptr, 5), 0);
+  // A piece loaded since: the loop starts again on it.
+  const int32_t one[] = {LoadMidiSegment(Write("a.mid", Midi(2)).c_str())};
+  EXPECT_EQ(StartMusicLoop(one, 1), 1);
+  EXPECT_EQ(g_currentMusic, one[0]);
+}
+
+TEST_F(MusicTest, TheStopCommandEndsTheLoopAndItsPiece) {
+  const int32_t slots[] = {LoadMidiSegment(Write("a.mid", Midi(3)).c_str()),
+                           LoadMidiSegment(Write("b.mid", Midi(3)).c_str())};
+  ASSERT_EQ(StartMusicLoop(slots, 2), 1);
+  const int playing = MusicLoopSlot();
+  const int sent = g_musicCommandsSent;
+  EXPECT_EQ(SendMusicCommand("play everything"), 0);
+  EXPECT_EQ(SendMusicCommand(nullptr), 0);
+  EXPECT_EQ(MusicLoopStatus(), kMusicLoopPlaying);
+  EXPECT_EQ(SendMusicCommand(kMusicLoopStopCommand), 1);
+  EXPECT_EQ(g_musicCommandsSent, sent + 3);
+  EXPECT_EQ(MusicLoopStatus(), kMusicLoopOff);
+  EXPECT_EQ(IsMidiSegmentPlaying(playing), kMusicNotPlaying);
+  EXPECT_EQ(g_currentMusic, -1);
+  // Unloading the pieces takes the loop with them.
+  ASSERT_EQ(StartMusicLoop(slots, 2), 1);
+  UnloadAllMidiSegments();
+  EXPECT_EQ(MusicLoopStatus(), kMusicLoopOff);
 }
 
 }  // namespace

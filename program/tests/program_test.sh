@@ -50,6 +50,9 @@
 #                                                      back to the chooser, then Golf; the table
 #                                                      chooser's start playing its game; a best time
 #                                                      named again from the time-trial chooser
+#   program_test.sh PROGRAM GAME_FOLDER pages         the option pages, the dominoes set-up page and the
+#                                                      information pages at the three display sizes; the
+#                                                      settings' tile-set and play marks; a set-up started
 #   program_test.sh PROGRAM GAME_FOLDER dominoes      dominoes opened as its set-up page opens it, at the
 #                                                      three display sizes; rounds ended by W, a new
 #                                                      game by R, the help key and Escape
@@ -90,6 +93,22 @@ bmp_size() {  # width x height of a BMP, from its header
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+shots_at_sizes() {  # NAME SCREEN...: each screen opened by --screen at the three display sizes
+  local name=$1 entry screen
+  shift
+  for entry in "0 640x480" "1 800x600" "2 1024x768"; do
+    set -- $entry "${@}"
+    local display=$1 size=$2
+    shift 2
+    for screen in "$@"; do
+      "$program" --headless --frames 5 --display "$display" --screen "$screen" --game-dir "$work/game" \
+        --screenshot "$work/$name$screen-$display.bmp" || fail "display $display: screen $screen failed"
+      [ "$(bmp_size "$work/$name$screen-$display.bmp")" = "$size" ] || fail "display $display: screen $screen is not $size"
+      if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/$name$screen-$display.bmp" "$VARNHOLT_SHOTS/"; fi
+    done
+  done
+}
+
 # A pointer script in design units (800 x 600), scaled to the display like the screens.
 scaled_script() {  # SCALE < script
   awk -v s="$1" '$3 == "mouse" && $4 == "at" { printf "frame %d mouse at %d %d\n", $2, $5 * s, $6 * s; next } { print }'
@@ -98,25 +117,6 @@ scaled_script() {  # SCALE < script
 click_at() {  # FRAME X Y
   printf 'frame %d mouse at %d %d\nframe %d mouse button 0 down\nframe %d mouse button 0 up\n' "$1" "$2" "$3" \
     $(($1 + 2)) $(($1 + 3))
-}
-
-# Each screen opened by --screen at the three display sizes, its screenshot checked for its size
-# (and kept in $VARNHOLT_SHOTS when that is set).
-screens_at_three_sizes() {  # NAME SCREEN...
-  local name=$1 entry screen
-  shift
-  for entry in "0 640x480" "1 800x600" "2 1024x768"; do
-    set -- $entry "$@"
-    local display=$1 size=$2
-    shift 2
-    for screen in "$@"; do
-      local shot="$work/$name$screen-$display.bmp"
-      "$program" --headless --frames 5 --display "$display" --screen "$screen" --game-dir "$work/game" \
-        --screenshot "$shot" || fail "display $display: screen $screen failed"
-      [ "$(bmp_size "$shot")" = "$size" ] || fail "display $display: screen $screen is not $size"
-      if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$shot" "$VARNHOLT_SHOTS/"; fi
-    done
-  done
 }
 
 case "$mode" in
@@ -684,17 +684,17 @@ EOF
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   frontend)
-    screens_at_three_sizes screen 2 5
-    # The information pages are not built yet: --screen refuses them and names what is served.
-    if "$program" --headless --frames 3 --screen 40 --game-dir "$work/game" 2>"$work/refusal"; then
-      fail "--screen 40 was accepted"
+    shots_at_sizes screen 2 5
+    # A code that names no screen: --screen refuses it and names what is served.
+    if "$program" --headless --frames 3 --screen 14 --game-dir "$work/game" 2>"$work/refusal"; then
+      fail "--screen 14 was accepted"
     fi
-    grep -q "no screen is served" "$work/refusal" || fail "--screen 40 gave no reason"
+    grep -q "no screen is served" "$work/refusal" || fail "--screen 14 gave no reason"
     grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display"
     ;;
   choosers)
     log="$work/game/varnholt.log"
-    screens_at_three_sizes chooser 42 29 36 28
+    shots_at_sizes chooser 42 29 36 28
     # High scores (item 7); page down (the list runs to entry 9), the title of table 12, its table
     # opened and closed with Enter; back at the browser, back to the menu. Then Time trials (item 0):
     # the second trial, the difficulty down twice, start, and the down key held to the end.
@@ -765,6 +765,29 @@ EOF
       || fail "the table chooser's run failed"
     grep -q "^match: started variant 0 (Open Match)$" "$log" || fail "the chosen game did not start: $(grep match: "$log")"
     grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
+    ;;
+  pages)
+    shots_at_sizes page 3 7 35 40 133
+    log="$work/game/varnholt.log"
+    # The settings: the next tile set twice, then the play mark starts the profile's game.
+    {
+      printf 'frame 5 mouse at 202 249\nframe 10 mouse button 0 down\nframe 12 mouse button 0 up\n'
+      printf 'frame 20 mouse button 0 down\nframe 22 mouse button 0 up\n'
+      printf 'frame 30 mouse at 426 203\nframe 40 mouse button 0 down\nframe 42 mouse button 0 up\n'
+    } > "$work/settings.script"
+    "$program" --headless --frames 80 --screen 3 --game-dir "$work/game" --script "$work/settings.script" \
+      --screenshot "$work/played.bmp" || fail "the settings run failed"
+    grep -q "^settings: tile set 2$" "$log" || fail "the tile-set mark: $(grep settings: "$log")"
+    grep -q "^settings: play$" "$log" || fail "the play mark: $(grep settings: "$log")"
+    # The dominoes set-up: the fourth table (three players, five tiles each), then start.
+    {
+      printf 'frame 5 mouse at 60 190\nframe 10 mouse button 0 down\nframe 12 mouse button 0 up\n'
+      printf 'frame 20 mouse at 640 452\nframe 25 mouse button 0 down\nframe 27 mouse button 0 up\n'
+    } > "$work/setup.script"
+    "$program" --headless --frames 60 --seed 5 --screen 133 --game-dir "$work/game" --script "$work/setup.script" \
+      --screenshot "$work/dealt.bmp" || fail "the set-up run failed"
+    grep -q "^dominoes: rule set 0, 3 players x 5 tiles, 13 in the boneyard" "$log" \
+      || fail "the set-up did not reach dominoes: $(grep dominoes: "$log")"
     ;;
   dominoes)
     # The human passes whenever it is to move (preset 0 offers the pass button only), so the

@@ -125,7 +125,7 @@ int WriteButtonSheetA(const std::string& folder) {
       {6, {ButtonKind::kPlate, {"Speed and timing"}}},
       {7, {ButtonKind::kValue, {"Well: 28 rows", "Well: 38 rows", "Well: 48 rows"}}},
       {8, {ButtonKind::kAction, {"Backdrop editor"}}},
-      {9, {ButtonKind::kValue, {"Start speed", "Top speed", "Fall speed", "Turn time", "Soft drop", "Side speed"}}},
+      {9, {ButtonKind::kValue, {"Fall speed", "Top speed", "Side speed", "Turn speed", "Soft drop", "Scene value"}}},
       {35, {ButtonKind::kAction, {"Piece weights"}}},
   };
   CSheet565 sheet(kButtonSheetA.width, kButtonSheetA.height, kButtonSheetA.key);
