@@ -48,6 +48,9 @@ class CPlayfield {
  public:
   int32_t ScreenMode;        // the screen code (main playfield); 1 after construction
   int32_t ListOrder;         // which of two orders the front end's table lists use
+  // A playfield track the game flow keeps open (its handle) while TrackActive is 1; the table
+  // chooser has it released before a game starts. 0 after construction.
+  int32_t TrackActive = 0, TrackHandle = 0;
   int32_t TileSet;           // the tile set in use
   int32_t Rows, Columns;     // the well: at most kGridRows x kGridColumns
   int32_t CellSize;          // pixels per cell as drawn

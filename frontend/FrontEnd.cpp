@@ -61,8 +61,9 @@ CFrontEnd::CFrontEnd()
       StateWordsB() {
   std::memcpy(DominoesSetup, kFirstDominoesPreset, sizeof DominoesSetup);
   TableListPosition = 0;
+  ChooserExitFlag = 0;
   ListScrollPosition = 0;
-  ListScrollAccumulator = 0;
+  ListScrollAccumulator = 0.0f;
   g_customLayoutCount = 0;
   g_pointerView.width = kFrontEndPointerSize;
   g_pointerView.height = kFrontEndPointerSize;

@@ -260,6 +260,17 @@ class CFrontEnd {
   int SelectListItem(int position);
   int TableToListPosition();
 
+  // --- The choosers and the high-score browser (CardGameChooser.cpp, TimeTrialChooser.cpp,
+  // HighScoreBrowser.cpp, TableChooser.cpp) ---
+  // The card-game chooser: 1 an ordinary frame, -1 a row clicked, -3 start, -2 back.
+  int CardGameChooser();
+  // The time-trial chooser: -1 an ordinary frame, 0..9 a row of the shown table clicked, -2 back,
+  // -3 an option or difficulty arrow or the defaults button.
+  int TimeTrialChooser();
+  // The high-score browser (screen 36) and the table chooser: always 1.
+  int HighScoreBrowser();
+  int TableChooser();
+
   // --- The main menu and the profiles (MainMenu.cpp, ProfilePopup.cpp) ---
   int MainMenuFrame();
   void MainMenuDraw();
@@ -317,7 +328,7 @@ class CFrontEnd {
   CTextLayer MenuText;
   ScrollLayer ListScroll;
   int32_t ListScrollPosition;
-  int32_t ListScrollAccumulator;
+  float ListScrollAccumulator;  // StepAccumulate's carry
   int32_t ButtonsLoaded;
   int32_t HoveredMenuItem;
   int32_t MenuTextAlive;
@@ -326,6 +337,7 @@ class CFrontEnd {
   int32_t SettingsReturnMode;
   int32_t MenuLayoutWidth, MenuLayoutHeight;
   int32_t TableChooserView;
+  int32_t ChooserExitFlag;  // 1 once the table chooser left for screen 25
   TextSlotText GameNameTexts[kGameNameTexts];
   TextSlotText TimeTrialTexts[kTimeTrialTexts];
   TextSlotText CardChooserTexts[kCardChooserTexts];

@@ -1,6 +1,7 @@
 // A click on a game-choice page turned into the chosen game, and the table list in both
 // directions.
 #include "Backdrop.h"
+#include "Choosers.h"
 #include "FrontEndInput.h"
 #include "FlowWords.h"
 #include "FrontEnd.h"
@@ -87,10 +88,14 @@ int ListPositionOfTable(int order, int table) {
   return -1;
 }
 
+int CardCategoryScreen(int category) {
+  return category >= 0 && category < kCardCategoryCount ? kCardCategories[category].screenMode : kNoCardMode;
+}
+
 int CFrontEnd::ChooseCardGame(int category, int force) {
   const int clicked = ClickPending(kClickAnyLatch);
   if (!clicked && force != 1) return 1;
-  ChosenCardMode = -100;
+  ChosenCardMode = kNoCardMode;
   if (clicked && category >= 0 && category < kCardCategoryCount) {
     ChosenCardMode = kCardCategories[category].screenMode;
     if (kCardCategories[category].frameStyle && Game) Game->LayoutDialogFrame(kCardCategories[category].frameStyle);

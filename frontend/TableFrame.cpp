@@ -195,3 +195,22 @@ void CGame::SwitchTablePanels(int direction) {
   tableScreenState = kTablePanelClosing;
   leaveAfterClose = 1;
 }
+
+void CGame::OpenTableScreen(int kind, int table, int returnTo) {
+  if (kind == kTableMain) {
+    currentMainTable = table;
+    pendingMainTable = table;
+    savedMainScoreSet = MainScoreSet;
+  } else if (kind == kTableMini) {
+    currentMiniTable = table;
+  } else {
+    trialTable = table;
+  }
+  returnScreenMode = returnTo;
+  tableLeft = 0;
+  leaveAfterClose = 0;
+  mainNameEntered = 0;
+  LayoutScorePanels();
+  textLayers[kTextMain].ClearSlots();
+  ShowTableTitle(kind);
+}

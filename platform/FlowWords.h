@@ -19,3 +19,13 @@ extern int32_t g_frontEndRequest;
 extern int32_t g_reloadBeforeStart;
 // The difficulty of the time-trial game about to start, 0..3.
 extern int32_t g_difficulty;
+// The second time-trial option, 0 or 1, that the time-trial chooser's option arrows step.
+extern int32_t g_trialOption;
+// The table chooser's start leaves these for the game flow: the top-out mark (1, as a top-out
+// sets it), the game-flow value kept from before the start, the flow word cleared and the fall
+// speed the settings page set.
+extern int32_t g_topOutFlag;
+extern int64_t g_flowValue;
+extern int64_t g_flowValueSaved;
+extern int32_t g_flowWord;
+extern float g_startSetting;

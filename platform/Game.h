@@ -291,6 +291,10 @@ class CGame {
   // The table titles and the two panels' lines.
   void ShowTableTitle(int kind);
   void LayoutScorePanels();
+  // A table screen of `kind` (main, time trial, mini) opened fresh on `table`: its panels laid out
+  // from nothing, its title rendered and the words of a new visit; it goes back to screen
+  // `returnTo` when it closes. The caller writes the screen's code.
+  void OpenTableScreen(int kind, int table, int returnTo);
 
   // The score panel's breakdown and rising label.
   int32_t scoreBreakdown = 1;

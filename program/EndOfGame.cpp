@@ -10,6 +10,7 @@
 #include "Log.h"
 #include "Match.h"
 #include "MatchVariants.h"
+#include "NameEntry.h"
 #include "Playfield.h"
 #include "Program.h"
 #include "RequestTable.h"
@@ -72,23 +73,9 @@ const FamilyScreen* ScreenOf(ScoreFamily family) {
 void OpenFamilyScreen(CGame& game, ScoreFamily family, int table, int returnTo) {
   const FamilyScreen* screen = ScreenOf(family);
   if (!screen) return;
-  if (family == kMainScoreTable) {
-    game.currentMainTable = table;
-    game.pendingMainTable = table;
-    game.savedMainScoreSet = game.MainScoreSet;
-  } else if (family == kMiniScoreTable) {
-    game.currentMiniTable = table;
-  } else {
-    game.trialTable = table;
-  }
-  game.returnScreenMode = returnTo;
-  game.tableLeft = 0;
-  game.leaveAfterClose = 0;
-  game.mainNameEntered = 0;
-  game.LayoutScorePanels();
-  game.textLayers[kTextMain].ClearSlots();
-  game.ShowTableTitle(screen->kind);
+  game.OpenTableScreen(screen->kind, table, returnTo);
   *g_screenMode = screen->screen;
+  WriteLog("scores: table screen %d on table %d", screen->screen, table);
 }
 
 void OpenResults(int seat, int returnTo) {
@@ -110,9 +97,13 @@ int QualifySeat(CGame& game, int seat) {
     case kMiniScoreTable:
       game.currentMiniTable = g_end.tables.table;
       return game.QualifyMini(g_end.records[seat]);
-    default:
+    default: {
       // A time trial that topped out did not finish its run: it has no time to enter.
-      return -1;
+      StatsRecord record = g_end.records[seat];
+      if (!TakeTimeTrialTime(&record.lockSeconds)) return -1;
+      game.trialTable = g_end.tables.table;
+      return game.QualifyTrial(record);
+    }
   }
 }
 
@@ -197,6 +188,10 @@ void NoteMatchVariantTables(int variant) {
   NoteGameTables(code, requestVariant);
 }
 
+void NoteTrialGameTable(int table) {
+  g_gameTables = table >= 0 && table < kTrialTablesShown ? GameTables{kTrialScoreTable, table} : GameTables{};
+}
+
 void NoteMiniGameTable(int table) {
   g_gameTables = table >= 0 && table < kMiniTablesShown ? GameTables{kMiniScoreTable, table} : GameTables{};
 }
@@ -250,6 +245,8 @@ int TrialTableFrame(int) {
   if (game && game->TrialTableScreen() == -1) {
     *g_screenMode = game->returnScreenMode;
     game->tableLeft = 1;
+    // A row's name edit belongs to the visit that asked for it.
+    game->trialEditFlag = 0;
   }
   return 1;
 }
@@ -298,4 +295,23 @@ void OpenResultScreenDirectly() {
       if (g_end.playing[s]) g_end.records[s] = match->Players[s]->stats;
     }
   OpenResults(0, ScreenAfterGame());
+}
+
+void OpenTrialRowEdit(int row, int returnTo) {
+  CGame* game = MainGame();
+  if (!game || row < 0 || row >= kTableRows) return;
+  game->trialEditFlag = 1;
+  game->trialEditRow = row;
+  game->trialNewRow = -1;
+  game->trialNameEntered = 0;
+  game->trialScreenState = kTrialNameEntry;
+  ResetNameEntry(kNameEntryTrialEdit);
+  OpenFamilyScreen(*game, kTrialScoreTable, game->trialTable, returnTo);
+}
+
+void OpenChosenGameTable(int returnTo) {
+  CGame* game = MainGame();
+  if (!game) return;
+  game->tableScreenState = kTableBrowse;
+  OpenFamilyScreen(*game, kMainScoreTable, game->currentMainTable, returnTo);
 }

@@ -31,7 +31,10 @@ int RunPage(int (CFrontEnd::*page)()) {
 
 }  // namespace
 
-int MainMenuScreenFrame(int) { return RunPage(&CFrontEnd::MainMenuFrame); }
+int MainMenuScreenFrame(int) {
+  HoldBackLeavingPress();
+  return RunPage(&CFrontEnd::MainMenuFrame);
+}
 
 int OptionsScreenFrame(int) { return RunPage(&CFrontEnd::OptionsFrame); }
 
@@ -101,14 +104,6 @@ void OpenControlsPage() {
   if (!frontEnd) return;
   frontEnd->SettingsReturnMode = kMainMenuScreen;
   frontEnd->ControlsPlayer = 0;
-}
-
-int HighScoresFrame(int) {
-  // The high-score browser's own page is not built yet; its main table screen is, on the table of
-  // the game played last, and leads back to the main menu.
-  OpenTableScreenDirectly(kMainScoreTable);
-  *g_screenMode = kMainTableScreen;
-  return MainTableFrame(0);
 }
 
 void StepSettingsTileSet(int step) {

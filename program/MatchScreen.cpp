@@ -131,7 +131,9 @@ void DrawScores(const CBlockMatch& match) {
   int seats = 0;
   for (int s = 0; s < kMatchSeats; ++s) seats += MatchSeatPlays(match, s);
   const int pad = Scaled(kHudPad);
-  ShadeBehind(x - pad, y - pad, x + Scaled(kHudWidth), y + line * 3 / 2 + seats * (line * 5 / 2) + pad - line / 2);
+  const char* trial = TimeTrialHudLine(match);
+  ShadeBehind(x - pad, y - pad, x + Scaled(kHudWidth),
+              y + line * 3 / 2 + seats * (line * 5 / 2) + (trial ? line : 0) + pad - line / 2);
   text->DrawText(g_matchGame.start.name, x, y, size, kTextStyleStandard, kTextColourHighlight, 0);
   y += line * 3 / 2;
   char label[64];
@@ -146,6 +148,7 @@ void DrawScores(const CBlockMatch& match) {
     text->DrawText(label, x + Scaled(8), y, size, kTextStyleStandard, kTextColourNormal, 0);
     y += line * 3 / 2;
   }
+  if (trial) text->DrawText(trial, x, y, size, kTextStyleStandard, kTextColourHighlight, 0);
 }
 
 // Under the scores while the match plays: the key that opens the game menu.
@@ -197,6 +200,7 @@ void StartWaitingGame(CBlockMatch& match) {
   g_matchGame.waiting = 0;
   const MatchGameStart& start = g_matchGame.start;
   NoteMatchVariantTables(start.variant);
+  BeginTimeTrial();
   StopDemo(match);  // a demo belongs to the game it started with
   match.Variant = start.variant;
   match.StartMatch(start.resetOptions, start.startKind, start.keepChoices, 0);
@@ -246,6 +250,8 @@ void AskMatchStart(int variant) {
 
 void AskMatchRestart() { g_matchGame.waiting = 1; }
 
+int MatchGameWaiting() { return g_matchGame.waiting; }
+
 void AskMatchDemo(const std::string& recordPath, const std::string& playPath) {
   g_matchGame.recordDemo = recordPath;
   g_matchGame.playDemo = playPath;
@@ -253,7 +259,8 @@ void AskMatchDemo(const std::string& recordPath, const std::string& playPath) {
 
 int ServeMatchRequest(int code, int variant) {
   MatchGameStart start;
-  if (!MainMatch() || !LookUpMatchGame(code, variant, &start)) return 0;
+  if (!MainMatch()) return 0;
+  if (!ChooseTimeTrial(code, variant, &start) && !LookUpMatchGame(code, variant, &start)) return 0;
   // Only the choice is kept: the game starts when a page writes a screen code that plays it.
   g_matchGame.waiting = 1;
   g_matchGame.start = start;
@@ -298,6 +305,7 @@ int MatchScreenFrame(int) {
   }
   if (!UpdateDrawsScenery(*match)) DrawStage();
   match->UpdateStartedMatch();
+  if (*g_screenMode == kMatchScreen) RunTimeTrialClock(*match);
   if (match->Started) RecordFrame(*match);
   DrawScores(*match);
   DrawMenuHint(*match);

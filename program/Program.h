@@ -78,7 +78,6 @@ int SmallPanelFrame(int argument);
 int LargePanelFrame(int argument);
 int MenuSettingsFrame(int argument);
 int MenuAgainFrame(int argument);
-int HighScoresFrame(int argument);
 // The options page ("Sound and look", 35), the information pages (40) and the dominoes set-up
 // page (kDominoesSetupScreen), as the main menu's items open them.
 constexpr int kDominoesSetupScreen = 133;
@@ -117,6 +116,8 @@ void AskMatchDemo(const std::string& recordPath, const std::string& playPath);
 // The next frame of the match screen starts its last game again as a new game (the game menu's
 // new game), on a well that another screen (checkers) may have reshaped.
 void AskMatchRestart();
+// 1 while a chosen game waits for the match screen's next frame.
+int MatchGameWaiting();
 // Where a finished game leads: the same match again in a --variant session, else the main menu.
 void LeaveFinishedGame();
 // A screen request that names a falling-block game makes it the game the match screen starts on
@@ -215,6 +216,7 @@ enum ScoreFamily { kNoScoreTable, kMainScoreTable, kMiniScoreTable, kTrialScoreT
 void NoteGameTables(int code, int variant);
 void NoteMatchVariantTables(int variant);
 void NoteMiniGameTable(int table);
+void NoteTrialGameTable(int table);
 ScoreFamily CurrentGameFamily();
 // 1 from a top-out's hand-over until the end of the game has led back to a new game.
 int EndOfGameActive();
@@ -229,6 +231,52 @@ int ResultFrame(int argument);
 // game; the result screen of the seats' records.
 void OpenTableScreenDirectly(ScoreFamily family);
 void OpenResultScreenDirectly();
+// The time-trial table screen on the trial shown, editing the name in row `row` (0..9), back to
+// screen `returnTo` when it closes; nothing for a row outside the table.
+void OpenTrialRowEdit(int row, int returnTo);
+// The main table screen on the main table of the game chosen last, back to `returnTo`.
+void OpenChosenGameTable(int returnTo);
+
+// The time trials (TimeTrials.cpp). A screen request for a time trial (66, trial 0..32) makes it
+// the match screen's next game, a one-player game whose goal is TrialGoalRows rows; any other
+// request drops the trial. The match start begins its clock, which the match frame runs; the run
+// that reaches its goal ends the game at screen 8, and the end of the game ranks its time.
+struct MatchGameStart;
+// 1 when (code, variant) names a time trial: *start is its match game. Otherwise 0 (the trial
+// chosen before is dropped).
+int ChooseTimeTrial(int code, int variant, MatchGameStart* start);
+// 1 while a trial is chosen.
+int TimeTrialChosen();
+// At a match start: the chosen trial's clock starts and its table becomes the game's.
+void BeginTimeTrial();
+// Once a frame of play: the clock, and the end of the run at its goal.
+void RunTimeTrialClock(const CBlockMatch& match);
+// The trial's line under the scores while its clock runs; null otherwise.
+const char* TimeTrialHudLine(const CBlockMatch& match);
+// At the end of a game: 1 and the run's time when the trial reached its goal; the trial's run ends.
+int TakeTimeTrialTime(float* seconds);
+
+// The choosers (ChooserScreens.cpp): the card-game chooser (its own code), the time-trial chooser
+// (29), the table chooser (28) with its way to the chosen game's table (25), and the high-score
+// browser (36).
+constexpr int kCardChooserScreen = 42;
+constexpr int kTableChooserScreen = 28;
+constexpr int kTrialChooserScreen = 29;
+constexpr int kBrowserScreen = 36;
+int CardChooserFrame(int argument);
+int TrialChooserFrame(int argument);
+int TableChooserFrame(int argument);
+int TableScoresFrame(int argument);
+int BrowserFrame(int argument);
+int TimeTrialStartFrame(int argument);
+// While the press that left a chooser is held, no click is pending: the main menu and the
+// choosers call it before their frame.
+void HoldBackLeavingPress();
+// The openers of --screen: as the main menu's items open the choosers.
+void OpenCardChooser();
+void OpenTrialChooser();
+void OpenTableChooser();
+void OpenBrowser();
 
 // The card screens (CardScreens.cpp): each classic card game's routine on the card table, called
 // with the reset flag. Until the backdrop draws the scenery behind them, the stage is a plain dark

@@ -34,8 +34,12 @@ void RebuildMainBackdrop() {
   RebuildBackdrop(MainBackdrop());
 }
 
-// The custom table's "Main menu" entry.
+// The custom table's "Main menu" and "Card games" entries.
 void LeaveTableForMainMenu() { LeaveScreenFor(kMainMenuScreen); }
+void LeaveTableForCardGames() {
+  OpenCardChooser();
+  LeaveScreenFor(kCardChooserScreen);
+}
 
 // A command means what the screen that left it means by it; kAnyScreen rows serve every screen.
 constexpr int kAnyScreen = -1;
@@ -52,6 +56,7 @@ const ScreenCommand kCommands[] = {
     {7, kBackdropEditorScreen, LeaveBackdropEditor},
     {8, kBackdropEditorScreen, LeaveBackdropEditor},
     {8, kCustomTableScreen, LeaveTableForMainMenu},
+    {7, kCustomTableScreen, LeaveTableForCardGames},
     {200, kTableDesignerScreen, PlaySavedDesign},
     {20, kAnyScreen, RebuildMainBackdrop},
     // The settings page: its tile-set marks step the set back (5) and on (6); its leave marks

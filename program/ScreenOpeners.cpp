@@ -42,7 +42,10 @@ const ScreenOpener kOpeners[] = {
        ChooseGame(65, 0);
      }},
     {33, [] { ChooseGame(68, 0); }},  // versus the computer, as the main menu's item asks for it
-    {36, nullptr},  // "High scores" from the main menu
+    {kBrowserScreen, OpenBrowser},              // "High scores" from the main menu
+    {kCardChooserScreen, OpenCardChooser},      // "Card games" from the main menu's sub-menu
+    {kTrialChooserScreen, OpenTrialChooser},    // "Time trials" from the main menu
+    {kTableChooserScreen, OpenTableChooser},    // "Choose a game" from the main menu
     // The table screens open fresh on the --variant game's table (the time-trial and mini tables
     // on their first), and lead where a finished game's screens lead.
     {kMainTableScreen, [] { OpenTableScreenDirectly(kMainScoreTable); }},

@@ -27,7 +27,7 @@ const ScreenEntry kScreens[] = {
     // The help box over the screen that opened it, which its close returns to.
     {kHelpScreen, kScreenPage, HelpScreenFrame, kMainMenuScreen},
     {kBackdropEditorScreen, kScreenPage, BackdropEditorFrame, kBackdropEditorScreen},  // the backdrop editor
-    {13, kScreenPage, ScreenNotBuilt, 13},      // the time trial chosen (request 66): no time trials yet
+    {13, kScreenPage, TimeTrialStartFrame, 1},  // the time-trial chooser's start: the trial chosen
     // The card screens, by the card-game chooser's categories.
     {15, kScreenCard, TrickGameScreenFrame, kMainMenuScreen},    // the trick-taking game
     {16, kScreenCard, FourPileScreenFrame, kMainMenuScreen},     // the four-pile game
@@ -44,18 +44,18 @@ const ScreenEntry kScreens[] = {
     {kTableDesignerScreen, kScreenPage, TableDesignerScreenFrame, kTableDesignerScreen},
     // The profile's game: the popup's start and "Surprise me" ask for it with request 67.
     {18, kScreenPage, MatchScreenFrame, 1},
-    {25, kScreenPage, ScreenNotBuilt, 25},      // the table chooser's way to the chosen game's tables
+    {25, kScreenPage, TableScoresFrame, kMainTableScreen},  // the table chooser's way to the game's table
     {26, kScreenPage, MenuTransitionFrame, 26}, // the sub-menu's choice (g_menuSubChoice, below)
     {27, kScreenPage, MatchScreenFrame, 1},     // the showcase the small panel starts (request 34, 9)
-    {28, kScreenPage, ScreenNotBuilt, 28},      // "Choose a game": the table chooser
-    {29, kScreenPage, ScreenNotBuilt, 29},      // "Time trials": the time-trial chooser
+    {kTableChooserScreen, kScreenPage, TableChooserFrame, kTableChooserScreen},  // "Choose a game"
+    {kTrialChooserScreen, kScreenPage, TrialChooserFrame, kTrialChooserScreen},  // "Time trials"
     {30, kScreenPage, SmallPanelFrame, 2},      // "Learn to play": the main menu's small panel
     {31, kScreenPage, MenuSettingsFrame, 3},    // "Options": the settings page, back to the menu
     {32, kScreenPage, MatchScreenFrame, 1},     // "Mini game": the mini game (request 65)
     {33, kScreenPage, MatchScreenFrame, 1},     // "Versus the computer" (request 68)
     {35, kScreenPage, SoundAndLookFrame, 35},   // "Sound and look": the options page
-    // "High scores": the high-score browser; until it is built, the main table of the last game.
-    {36, kScreenPage, HighScoresFrame, kMainTableScreen},
+    {kBrowserScreen, kScreenPage, BrowserFrame, kBrowserScreen},  // "High scores": the high-score browser
+    {kCardChooserScreen, kScreenPage, CardChooserFrame, kCardChooserScreen},  // "Card games"
     {40, kScreenPage, InfoPagesFrame, 40},      // "About the game": the information pages
     {kOptionsPageScreen, kScreenPage, OptionsPageFrame, kMatchScreenCode},  // the match's options panel
     // "More games" shows again after a sub-menu choice: the main menu, its sub-menu open.
@@ -76,8 +76,7 @@ struct TransitionRow {
 };
 const TransitionRow kTransitions[] = {
     {0, 18, nullptr, 18},                        // "Surprise me": the profile's game, a fresh look
-    // "Card games": the card-game chooser; until it is built, its one built game, Klondike.
-    {1, 20, OpenKlondike, 20},
+    {1, kCardChooserScreen, OpenCardChooser, kCardChooserScreen},  // "Card games": the card-game chooser
     // "Dominoes": the dominoes set-up page, whose start opens dominoes.
     {2, kDominoesSetupScreen, nullptr, kDominoesSetupScreen},
     {3, kCheckersScreen, OpenCheckers, kCheckersScreen},  // "Checkers": against the computer

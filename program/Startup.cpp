@@ -7,6 +7,7 @@
 #include "Backdrop.h"
 #include "BackdropChoice.h"
 #include "Blitters.h"
+#include "CardPreviewHook.h"
 #include "CardTable.h"
 #include "CheckersGame.h"
 #include "ControlBindings.h"
@@ -69,6 +70,10 @@ int g_variantSession = 0;
 // current one, and a falling-block game is chosen for the match screen, which starts it when a
 // page writes a screen code that plays it.
 void ServeScreenRequest(int code, int variant) {
+  // The table of the game chosen is the one the choosers show.
+  GameRequestTarget target;
+  if (g_game && LookUpGameRequest(code, variant, &target) && target.mainTable >= 0)
+    g_game->currentMainTable = target.mainTable;
   ApplyGameRequest(code, variant);
   NoteGameTables(code, variant);
   ServeMatchRequest(code, variant);
@@ -96,6 +101,8 @@ void ConnectFrontEnd() {
   g_frontEnd->MatchPlayerRecords = g_match->StagingPlayers;
   // Dominoes reads the set-up page's words.
   if (g_cardTable) g_cardTable->dominoesSetup = g_frontEnd->DominoesSetup;
+  // The card-game chooser shows a still of the game under the pointer.
+  g_cardPreviewDrawer = DrawCardGamePreview;
 }
 
 // The seats' pieces, shadows and records that CBlockMatch::Load made live as long as the program;
@@ -333,6 +340,7 @@ void ShutdownGame() {
     g_game->ReleasePointerSurfaces();
   }
   ReleaseHelpScreen();
+  g_cardPreviewDrawer = nullptr;
   ReleaseCardGamePreview();
   // The front end's pictures and its menu texts; with them the tile set and the whole backdrop (its
   // theme voice too, while the sound layer still exists).

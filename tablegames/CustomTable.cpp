@@ -69,8 +69,8 @@ void DrawCentred(CCardTable& table, const char* text, int designY, int designSiz
 }  // namespace
 
 int CCustomTable::PanelEntryOffered(int entry) {
-  // The card-game chooser is not built yet: the frame loop does nothing with command 7.
-  return entry != kPauseCardGames;
+  // Every entry has its screen now.
+  return entry >= 0 && entry < kPauseEntries;
 }
 
 namespace {

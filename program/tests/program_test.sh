@@ -41,6 +41,15 @@
 #                                                      piece in the next game
 #   program_test.sh PROGRAM GAME_FOLDER frontend      the main menu and the controls page at the three
 #                                                      display sizes; --screen refuses what is not built
+#   program_test.sh PROGRAM GAME_FOLDER choosers      the four choosers at the three display sizes; the
+#                                                      main menu's high scores: a table opened from the
+#                                                      browser and closed, back at the same place; the
+#                                                      main menu's time trials: a trial started, played to
+#                                                      its top-out and its table shown; the card-game
+#                                                      chooser: a custom table played, its pause panel
+#                                                      back to the chooser, then Golf; the table
+#                                                      chooser's start playing its game; a best time
+#                                                      named again from the time-trial chooser
 #   program_test.sh PROGRAM GAME_FOLDER pages         the option pages, the dominoes set-up page and the
 #                                                      information pages at the three display sizes; the
 #                                                      settings' tile-set and play marks; a set-up started
@@ -676,12 +685,86 @@ EOF
     ;;
   frontend)
     shots_at_sizes screen 2 5
-    # The table chooser is not built yet: --screen refuses it and names what is served.
-    if "$program" --headless --frames 3 --screen 28 --game-dir "$work/game" 2>"$work/refusal"; then
-      fail "--screen 28 was accepted"
+    # A code that names no screen: --screen refuses it and names what is served.
+    if "$program" --headless --frames 3 --screen 14 --game-dir "$work/game" 2>"$work/refusal"; then
+      fail "--screen 14 was accepted"
     fi
-    grep -q "no screen is served" "$work/refusal" || fail "--screen 28 gave no reason"
+    grep -q "no screen is served" "$work/refusal" || fail "--screen 14 gave no reason"
     grep -q "no live surfaces" "$work/game/varnholt.log" || fail "surfaces outlived the display"
+    ;;
+  choosers)
+    log="$work/game/varnholt.log"
+    shots_at_sizes chooser 42 29 36 28
+    # High scores (item 7); page down (the list runs to entry 9), the title of table 12, its table
+    # opened and closed with Enter; back at the browser, back to the menu. Then Time trials (item 0):
+    # the second trial, the difficulty down twice, start, and the down key held to the end.
+    {
+      click_at 5 110 353
+      click_at 40 283 551
+      click_at 120 140 210
+      click_at 150 440 440
+      printf 'frame 260 key down 28\nframe 262 key up 28\n'
+      click_at 400 690 570
+      click_at 460 110 225
+      click_at 500 145 75
+      click_at 540 707 422
+      click_at 556 707 422
+      click_at 600 380 575
+      printf 'frame 650 key down 208\n'
+    } > "$work/choosers.script"
+    "$program" --headless --frames 2500 --seed 3 --game-dir "$work/game" --script "$work/choosers.script" \
+      --screenshot "$work/trial-table.bmp" || fail "the choosers' tour failed"
+    grep -q "^main menu: High scores$" "$log" || fail "the browser did not open: $(grep -v sprite "$log")"
+    grep -q "^high scores: table 12 opened from the browser$" "$log" || fail "no table opened: $(grep high "$log")"
+    [ "$(grep -A1 '^high scores: table 12 opened' "$log" | grep -c '^high scores: the browser on table 12, its list at 9$')" = 1 ] \
+      || fail "the browser did not come back to its place: $(grep high "$log")"
+    grep -q "^main menu: Time trials$" "$log" || fail "the time-trial chooser did not open: $(grep -v sprite "$log")"
+    grep -q "^time trial: Sprint 1, 10 rows to clear (difficulty 0)$" "$log" || fail "no trial: $(grep trial "$log")"
+    grep -q "^match: started variant 6 (Classic Steps)$" "$log" || fail "the trial did not play: $(grep match: "$log")"
+    grep -q "^scores: table screen 37 on table 0$" "$log" || fail "the trial's table was not shown: $(grep scores: "$log")"
+    if [ -n "${VARNHOLT_SHOTS:-}" ]; then cp "$work/trial-table.bmp" "$VARNHOLT_SHOTS/"; fi
+    # The card-game chooser: its own tables, the first of them, start; Escape and the pause panel's
+    # card games entry lead back to the chooser, whose games view offers Golf.
+    {
+      click_at 10 520 565
+      click_at 40 150 30
+      click_at 70 638 565
+      printf 'frame 400 key down 1\nframe 402 key up 1\n'
+      click_at 430 400 255
+      click_at 470 375 565
+      click_at 500 150 250
+      click_at 530 638 565
+    } > "$work/cards.script"
+    "$program" --headless --frames 600 --seed 3 --screen 42 --game-dir "$work/game" --script "$work/cards.script" \
+      --screenshot "$work/golf.bmp" || fail "the card-game chooser's run failed"
+    grep -q "^card games: screen 125 opened from the chooser$" "$log" || fail "no custom table: $(grep card "$log")"
+    grep -q "^custom table: .* dealt$" "$log" || fail "the custom table did not deal: $(grep custom "$log")"
+    grep -q "^card games: screen 17 opened from the chooser$" "$log" || fail "Golf was not opened: $(grep card "$log")"
+    # A best time clicked on the time-trial chooser is named again on its table: the first row of
+    # the first trial's table (Sprint 5, table 4) becomes CO; its time stays.
+    make_game_folder "$work/edit"
+    mkdir "$work/edit/hs"
+    head -c $((600 * 704)) /dev/zero > "$work/edit/hs/HighScoreTr.vho"
+    record=$((40 * 704))
+    printf 'ANNA' | dd of="$work/edit/hs/HighScoreTr.vho" bs=1 seek=$record conv=notrunc status=none
+    printf '\000\000\374\101' | dd of="$work/edit/hs/HighScoreTr.vho" bs=1 seek=$((record + 692)) conv=notrunc status=none
+    {
+      click_at 10 470 305
+      printf 'frame 180 key down 46\nframe 182 key up 46\nframe 190 key down 24\nframe 192 key up 24\n'
+      printf 'frame 200 key down 28\nframe 202 key up 28\n'
+    } > "$work/edit.script"
+    "$program" --headless --frames 260 --seed 3 --screen 29 --game-dir "$work/edit" --script "$work/edit.script" \
+      || fail "the trial row's edit failed"
+    [ "$(dd if="$work/edit/hs/HighScoreTr.vho" bs=1 skip=$record count=4 status=none | tr -d '\000')" = CO ] \
+      || fail "the row was not named again: $(grep scores: "$work/edit/varnholt.log")"
+    [ "$(od -An -t x1 -j $((record + 692)) -N 4 "$work/edit/hs/HighScoreTr.vho" | tr -d ' ')" = 0000fc41 ] \
+      || fail "the row's time changed"
+    # The table chooser: its start plays the game it opened on.
+    click_at 10 420 280 > "$work/tables.script"
+    "$program" --headless --frames 60 --seed 3 --screen 28 --game-dir "$work/game" --script "$work/tables.script" \
+      || fail "the table chooser's run failed"
+    grep -q "^match: started variant 0 (Open Match)$" "$log" || fail "the chosen game did not start: $(grep match: "$log")"
+    grep -q "no live surfaces" "$log" || fail "surfaces outlived the display: $(cat "$log")"
     ;;
   pages)
     shots_at_sizes page 3 7 35 40 133

@@ -3,6 +3,8 @@
 // the quick slots; the pause panel's entries; F1 and F2; and a layout that cannot be read.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 
 #include "CardTestSupport.h"
@@ -199,11 +201,6 @@ TEST_F(CustomTableTest, ThePausePanel) {
   EXPECT_EQ(click(kPauseRules), 1);
   EXPECT_EQ(table().layout.rulesEnforced, rules ? 0 : 1);
   EXPECT_EQ(player_.play.state, kPlayPausePanel);
-  // The card games' entry is shown but not offered: the chooser is not built.
-  EXPECT_FALSE(CCustomTable::PanelEntryOffered(kPauseCardGames));
-  EXPECT_EQ(click(kPauseCardGames), 1);
-  EXPECT_EQ(g_nextScreen, -1);
-  EXPECT_EQ(player_.play.state, kPlayPausePanel);
   // "Edit this table" opens the designer (transition 26, choice 5) on this table, which it asks to be
   // loaded; the table deals again when the player comes back.
   EXPECT_TRUE(CCustomTable::PanelEntryOffered(kPauseEdit));
@@ -222,11 +219,13 @@ TEST_F(CustomTableTest, ThePausePanel) {
   Frame();
   UntilPlaying();
   open();
-  // The main menu entry leaves its command for the frame loop.
-  EXPECT_TRUE(CCustomTable::PanelEntryOffered(kPauseMainMenu));
-  EXPECT_EQ(click(kPauseMainMenu), 1);
-  EXPECT_EQ(g_nextScreen, 8);
-  g_nextScreen = -1;
+  // The main menu and the card games entries leave their commands for the frame loop.
+  for (const auto& [entry, command] : {std::pair{kPauseMainMenu, 8}, std::pair{kPauseCardGames, 7}}) {
+    EXPECT_TRUE(CCustomTable::PanelEntryOffered(entry));
+    EXPECT_EQ(click(entry), 1);
+    EXPECT_EQ(g_nextScreen, command);
+    g_nextScreen = -1;
+  }
   // The table's own save, then back to play.
   std::snprintf(table().layout.name, sizeof table().layout.name, "%s", "Columns");
   EXPECT_EQ(click(kPauseSave), 1);
