@@ -205,6 +205,8 @@ class CBackdrop {
   // The well's view moved by `pixels` in `direction` (1 down the well, 2 up): the scenery that the
   // scroll does not place moves with it (ScrollBackdrop).
   void ScrollWithWell(int direction, int pixels);
+  // 1 when the last full build was laid out for the playfield's well as it stands now.
+  int LaidOutForWell() const;
 
  private:
   // BackdropSlots.cpp

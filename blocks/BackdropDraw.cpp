@@ -29,8 +29,6 @@ constexpr int kSlotWellOffset = 0;
 // DrawFiltered's temporary copy is the display's size: every draw of the scene lands inside it.
 constexpr int kFilteredWidth = 800, kFilteredHeight = 600;
 constexpr uint16_t kFilteredKey = 0xF81F;
-// The well frame's parts sit this far outside the well (design pixels).
-constexpr int kWallOutside = 13, kFloorBelow = 15, kTallWallRaise = 15, kRightWallInset = 17;
 // The side panel moves with the scroll on the tall boards from here, and shows this far.
 constexpr int kPanelOffset = 20, kPanelScrollShown = 250;
 

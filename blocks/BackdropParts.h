@@ -11,6 +11,8 @@
 class CPlayfield;
 
 constexpr int kMirrorLeftRight = 1, kMirrorTopDown = 2, kMirrorBoth = 3;
+// The well frame's parts (DrawWellFrame's places) sit this far outside the well (design pixels).
+constexpr int kWallOutside = 13, kFloorBelow = 15, kTallWallRaise = 15, kRightWallInset = 17;
 
 // GameSettings' BoardHeight when it is 1 or 2, else 0.
 int BackdropBoardHeight(const CPlayfield* field);

@@ -43,9 +43,9 @@ constexpr int kNightStarSet = 1;
 constexpr float kLampRate = 3.5f;
 
 // The well frame's margins round the well (design pixels): the frame picture of scene 0, the
-// walls and floor of scenes 1 and 3 (DrawWellFrame's places), the frames of scenes 2 and 4.
+// walls and floor of scenes 1 and 3 (with DrawWellFrame's places, BackdropParts.h), the frames of
+// scenes 2 and 4.
 constexpr int kFrameLeft = 12, kFrameTop = 2, kFrameExtraWidth = 23, kFrameExtraHeight = 12;
-constexpr int kWallOutside = 13, kFloorBelow = 15, kTallWallRaise = 15, kRightWallInset = 17;
 constexpr int kWallExtraHeight = 20, kFloorExtraWidth = 30;
 constexpr int kAlpineFrameMargin = 20, kAlpineFrameTop = 10;
 constexpr int kWorksFrontMargin = 20;
@@ -140,20 +140,17 @@ void UseSoundLatch(int32_t* latch, CPlayfield* field, int word) {
   if (field && field->Settings) field->Settings->SoundRequest[word] = kRequestStart;
 }
 
-}  // namespace
-
 // Composes frame 0 of a works panel from the picture copied out of the shared bitmap: the picture
 // stretched into the panel's (x, y, width, height).
-void ComposeBackdropPanel(HostSurface* destination, HostSurface* source, int destinationWidth,
-                          int destinationHeight, int sourceWidth, int sourceHeight, int x, int y, int width,
-                          int height) {
+void ComposeBackdropPanel(HostSurface* destination, HostSurface* source, int sourceWidth, int sourceHeight, int x,
+                          int y, int width, int height) {
   if (!destination || !source || width <= 0 || height <= 0) return;
-  (void)destinationWidth;
-  (void)destinationHeight;
   const HostRect from{0, 0, std::min(sourceWidth, source->width), std::min(sourceHeight, source->height)};
   const HostRect to{x, y, x + width, y + height};
   BlitMirrored(source, destination, &from, &to, 0);
 }
+
+}  // namespace
 
 void CBackdrop::SetWellRect() {
   if (!playfield) return;
@@ -161,6 +158,13 @@ void CBackdrop::SetWellRect() {
   wellRect = HostRect{g.left, g.top, g.right, g.bottom};
   wellClip = wellRect;
   builtWell = wellRect;
+}
+
+int CBackdrop::LaidOutForWell() const {
+  if (!playfield) return 0;
+  const WellGeometry g = GeometryOf(*playfield);
+  return g.left == builtWell.left && g.top == builtWell.top && g.right == builtWell.right &&
+         g.bottom == builtWell.bottom;
 }
 
 void CBackdrop::BuildScene() {
@@ -372,8 +376,8 @@ void CBackdrop::BuildScene() {
         FreeBitmapPixels(&g_sharedBitmap);
         if (loaded && CreateSprite(panelSprite, 0, 0, panelWidth, panelHeight, 4, kSpriteVisible | kSpriteStill,
                                    kMemorySystem, kPanelKey, 16)) {
-          ComposeBackdropPanel(panelSprite->frames[0], picture.frames[0], panelWidth, panelHeight,
-                               kWorksPanelWidth, kWorksPanelHeight, 0, 0, panelWidth, panelHeight);
+          ComposeBackdropPanel(panelSprite->frames[0], picture.frames[0], kWorksPanelWidth, kWorksPanelHeight, 0,
+                               0, panelWidth, panelHeight);
           MirrorFrame(panelSprite, 0, 1, kMirrorLeftRight);
           MirrorFrame(panelSprite, 0, 2, kMirrorBoth);
           MirrorFrame(panelSprite, 0, 3, kMirrorTopDown);

@@ -203,6 +203,9 @@ class CBlockMatch {
   int UpdateSoloA();
   int UpdateSoloB();
   int UpdateSoloC();
+  // The first `seats` seats' active pieces, each with its landing preview when its seat is enabled,
+  // then the enabled seats' characters (the well is drawn over them afterwards).
+  void DrawSeatPieces(int seats);
   // After a move pass of every seat (kind 3 the sideways pass, 1 the fall pass): the pieces push
   // each other apart (CPiece::PushOthers with the kind).
   void EndMovePass(int kind);

@@ -352,13 +352,7 @@ int CBlockMatch::UpdateMulti() {
   }
 
   // The pieces, their landing previews and their characters; the well goes over them last.
-  for (int s = 0; s < seats; ++s) {
-    if (!piece(s).Active) continue;
-    piece(s).Draw(nullptr);
-    if (record(s) && record(s)->enabled) piece(s).DrawShadow(nullptr);
-  }
-  for (int s = 0; s < seats; ++s)
-    if (record(s) && record(s)->enabled) piece(s).DrawCharacter();
+  DrawSeatPieces(seats);
   for (int s = 0; s < seats; ++s) RequestOutsideSound(*this, options, s);
   for (CPiece* p : Pieces) {
     if (!p->Active || !p->Controls || !p->Controls->enabled) continue;
@@ -367,6 +361,19 @@ int CBlockMatch::UpdateMulti() {
   }
   field.DrawMap(nullptr, 1, 0, 0);
   return 1;
+}
+
+void CBlockMatch::DrawSeatPieces(int seats) {
+  for (int s = 0; s < seats; ++s) {
+    CPiece* piece = Pieces[s];
+    if (!piece || !piece->Active) continue;
+    piece->Draw(nullptr);
+    if (piece->Controls && piece->Controls->enabled) piece->DrawShadow(nullptr);
+  }
+  for (int s = 0; s < seats; ++s) {
+    CPiece* piece = Pieces[s];
+    if (piece && piece->Controls && piece->Controls->enabled) piece->DrawCharacter();
+  }
 }
 
 int CBlockMatch::UpdateSoloA() { return RunSoloFrame(*this, kCopyOwnType, kLatchesSoloA); }

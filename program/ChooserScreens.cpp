@@ -8,7 +8,6 @@
 #include "Input.h"
 #include "Log.h"
 #include "Program.h"
-#include "RequestTable.h"
 #include "ScreenRequests.h"
 #include "StoredLayouts.h"
 
@@ -19,7 +18,6 @@ constexpr int kCardStarted = -3;
 // The browser says where it stands each time it comes up, so a visit to a table can be followed.
 int g_browserShown = 0;
 int g_tableChooserShown = 0;
-constexpr int kMatchScreen = 1;
 
 // The start and back buttons act while the button is held; the loop latches that press as a click
 // after the frame, so the screen that follows would take it as its own. It is held back until the
@@ -89,7 +87,7 @@ int TableChooserFrame(int) {
   RunChooser(kTableChooserScreen, [&] { frontEnd->TableChooser(); });
   g_tableChooserShown = *g_screenMode == kTableChooserScreen;
   // Start plays the game chosen last: when no new choice waits, the last game starts again.
-  if (*g_screenMode == kMatchScreen && !MatchGameWaiting() && !ScreenRequestPending()) AskMatchRestart();
+  if (*g_screenMode == kMatchScreenCode && !MatchGameWaiting() && !ScreenRequestPending()) AskMatchRestart();
   return 1;
 }
 
@@ -127,9 +125,7 @@ void OpenTableChooser() {
   frontEnd->TableChooserView = 1;
   RequestScreen(34, 0);
   // Its table, as the request will make it, so that the first frame shows that game already.
-  GameRequestTarget target;
-  CGame* game = MainGame();
-  if (game && LookUpGameRequest(34, 0, &target) && target.mainTable >= 0) game->currentMainTable = target.mainTable;
+  NoteRequestMainTable(34, 0);
 }
 
 void OpenBrowser() {

@@ -147,17 +147,22 @@ void ShowNextAfterGame(CGame& game) {
   LeaveFinishedGame();
 }
 
+// Which seats played, and their records.
+void TakeSeatRecords(const CBlockMatch& match) {
+  for (int s = 0; s < kMatchSeats; ++s) {
+    g_end.playing[s] = MatchSeatPlays(match, s);
+    if (g_end.playing[s]) g_end.records[s] = match.Players[s]->stats;
+  }
+}
+
 void BeginEndOfGame(CBlockMatch& match) {
   g_end = EndOfGame{};
   g_end.active = 1;
   g_end.tables = g_gameTables;
-  for (int s = 0; s < kMatchSeats; ++s) {
-    g_end.playing[s] = MatchSeatPlays(match, s);
-    if (!g_end.playing[s]) continue;
-    g_end.records[s] = match.Players[s]->stats;
-    // Computer seats do not enter the tables.
-    if (!match.Players[s]->computerControlled) g_end.humanSeats[g_end.humanCount++] = s;
-  }
+  TakeSeatRecords(match);
+  // Computer seats do not enter the tables.
+  for (int s = 0; s < kMatchSeats; ++s)
+    if (g_end.playing[s] && !match.Players[s]->computerControlled) g_end.humanSeats[g_end.humanCount++] = s;
 }
 
 void DrawTableBackground() { DrawPlainStage(); }
@@ -168,7 +173,6 @@ void NoteGameTables(int code, int variant) {
   GameRequestTarget target;
   g_gameTables = GameTables{};
   // The main menu's mini game keeps the mini table the menu chose for it.
-  constexpr int kMiniGameRequest = 65;
   if (code == kMiniGameRequest) {
     if (CGame* game = MainGame()) NoteMiniGameTable(game->currentMiniTable);
     return;
@@ -195,10 +199,6 @@ void NoteTrialGameTable(int table) {
 void NoteMiniGameTable(int table) {
   g_gameTables = table >= 0 && table < kMiniTablesShown ? GameTables{kMiniScoreTable, table} : GameTables{};
 }
-
-ScoreFamily CurrentGameFamily() { return g_gameTables.family; }
-
-int EndOfGameActive() { return g_end.active; }
 
 void HandOverMatchResults() {
   CBlockMatch* match = MainMatch();
@@ -289,11 +289,7 @@ void OpenTableScreenDirectly(ScoreFamily family) {
 void OpenResultScreenDirectly() {
   CBlockMatch* match = MainMatch();
   g_end = EndOfGame{};
-  if (match && match->Playfield)
-    for (int s = 0; s < kMatchSeats; ++s) {
-      g_end.playing[s] = MatchSeatPlays(*match, s);
-      if (g_end.playing[s]) g_end.records[s] = match->Players[s]->stats;
-    }
+  if (match && match->Playfield) TakeSeatRecords(*match);
   OpenResults(0, ScreenAfterGame());
 }
 

@@ -25,7 +25,6 @@ constexpr int kF1 = 59;
 constexpr int kLeftCtrl = 29, kRightCtrl = 157;
 constexpr int kMenuMode = 4;  // the game menu with its shortcut column
 constexpr int kMenuLayout = 4;
-constexpr int kControlsScreen = 5;
 
 // The match stands still from the moment the game menu, the options page or the quit question
 // opens until the last of them has closed (drawn out).
@@ -180,7 +179,7 @@ void ShowControlsPage() {
     frontEnd->ControlsPlayer = 0;
     frontEnd->SettingsReturnMode = kMatchScreenCode;
   }
-  *g_screenMode = kControlsScreen;
+  *g_screenMode = kControlsScreenCode;
 }
 
 // The match is left where it stands; the next game chosen on the main menu starts afresh.
@@ -251,8 +250,6 @@ void RunMatchPause() {
   }
   EndPauseWhenClosed();
 }
-
-int MatchIsPaused() { return g_pause.paused; }
 
 void ActOnOptionsPage(int code) {
   if (code == 1) code = ShortcutResult(kFromOptionsPage, 0);

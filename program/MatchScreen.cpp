@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kMatchScreen = 1;
-
 // The game the match screen plays: the one it starts on its next frame while `waiting`, and the
 // one the end of a game starts again.
 struct MatchGame {
@@ -215,17 +213,7 @@ void StartWaitingGame(CBlockMatch& match) {
 void DrawStillMatch(CBlockMatch& match) {
   CPlayfield& field = *match.Playfield;
   DrawStage();
-  const int seats = std::clamp(field.Settings->Seats, 0, kMatchSeats);
-  for (int s = 0; s < seats; ++s) {
-    CPiece* piece = match.Pieces[s];
-    if (!piece || !piece->Active) continue;
-    piece->Draw(nullptr);
-    if (piece->Controls && piece->Controls->enabled) piece->DrawShadow(nullptr);
-  }
-  for (int s = 0; s < seats; ++s) {
-    CPiece* piece = match.Pieces[s];
-    if (piece && piece->Active && piece->Controls && piece->Controls->enabled) piece->DrawCharacter();
-  }
+  match.DrawSeatPieces(std::clamp(field.Settings->Seats, 0, kMatchSeats));
   field.DrawMap(nullptr, 1, 0, 0);
 }
 
@@ -296,7 +284,7 @@ int MatchScreenFrame(int) {
   if (g_matchGame.waiting) StartWaitingGame(*match);
   // Whichever code started the game, it plays as the match screen's own: the arrow keys steer the
   // pieces, not the pointer.
-  *g_screenMode = kMatchScreen;
+  *g_screenMode = kMatchScreenCode;
   if (TakeMatchKeys()) {
     DrawStillMatch(*match);
     DrawScores(*match);
@@ -305,7 +293,7 @@ int MatchScreenFrame(int) {
   }
   if (!UpdateDrawsScenery(*match)) DrawStage();
   match->UpdateStartedMatch();
-  if (*g_screenMode == kMatchScreen) RunTimeTrialClock(*match);
+  if (*g_screenMode == kMatchScreenCode) RunTimeTrialClock(*match);
   if (match->Started) RecordFrame(*match);
   DrawScores(*match);
   DrawMenuHint(*match);
@@ -316,10 +304,10 @@ void LeaveFinishedGame() {
   // A --variant session plays its match again; otherwise every game ends on the main menu.
   if (VariantSession()) {
     g_matchGame.waiting = 1;
-    *g_screenMode = kMatchScreen;
+    *g_screenMode = kMatchScreenCode;
   } else {
     *g_screenMode = kMainMenuScreen;
   }
 }
 
-int ScreenAfterGame() { return VariantSession() ? kMatchScreen : kMainMenuScreen; }
+int ScreenAfterGame() { return VariantSession() ? kMatchScreenCode : kMainMenuScreen; }

@@ -1,6 +1,5 @@
 // The options page of the match: the options panel, and in its table frame the keys of the
 // players at the well, so that a player who changes the speeds sees what to press.
-#include <algorithm>
 #include <cstdio>
 
 #include "ControlBindings.h"
@@ -40,12 +39,9 @@ const Shortcut kShortcuts[] = {{"Game menu", "Esc"}, {"New game", "F2"}, {"Optio
 
 // The seats a player steers, in seat order.
 int HumanSeats(const CBlockMatch& match, int seats[kMatchSeats]) {
-  const int playing = std::clamp(match.Playfield->Settings->Seats, 0, kMatchSeats);
   int count = 0;
-  for (int s = 0; s < playing; ++s) {
-    const CControlBindings* record = match.Players[s];
-    if (record && record->enabled && !record->computerControlled) seats[count++] = s;
-  }
+  for (int s = 0; s < kMatchSeats; ++s)
+    if (MatchSeatPlays(match, s) && !match.Players[s]->computerControlled) seats[count++] = s;
   return count;
 }
 

@@ -48,6 +48,9 @@ int OpenMenuTransition(int choice);
 int OpenScreenDirectly(int code);
 // The codes OpenScreenDirectly serves, for the refusal's message.
 const char* DirectScreenCodes();
+// The requested game's main table becomes the game's current one (nothing when the request names
+// no main table), as the choosers show it.
+void NoteRequestMainTable(int code, int variant);
 
 // The stage the well stands on: the backdrop's scenery, which follows the main playfield's scrolled
 // view; with no scenery built, a dark background and the well's floor, cell lines and rim. The
@@ -141,7 +144,6 @@ void StopMatchSounds();
 int TakeMatchKeys();
 // While the match stands still, after it was drawn: one frame of the menu or the question.
 void RunMatchPause();
-int MatchIsPaused();
 // The options page's answer (2, 3, 4, or 1 for none) and its shortcut keys.
 void ActOnOptionsPage(int code);
 // The options page stands the match still while it is up.
@@ -152,6 +154,10 @@ void EnterOptionsPagePause();
 // of players); the page logs the options when the player goes back to the game.
 constexpr int kMatchScreenCode = 1;
 constexpr int kOptionsPageScreen = 41;
+// The settings page, player 1's controls page and the profile's game; the main menu's requests for
+// the mini game, the profile's game and the game against the computer.
+constexpr int kSettingsScreenCode = 3, kControlsScreenCode = 5, kProfileGameScreenCode = 18;
+constexpr int kMiniGameRequest = 65, kProfileStartRequest = 67, kVersusComputerRequest = 68;
 void OpenOptionsPage();
 int OptionsPageFrame(int argument);
 void LogOptions();
@@ -217,9 +223,6 @@ void NoteGameTables(int code, int variant);
 void NoteMatchVariantTables(int variant);
 void NoteMiniGameTable(int table);
 void NoteTrialGameTable(int table);
-ScoreFamily CurrentGameFamily();
-// 1 from a top-out's hand-over until the end of the game has led back to a new game.
-int EndOfGameActive();
 // The hand-over of the top-out's first frame (screen code 8 runs it).
 void HandOverMatchResults();
 int EndOfGameFrame(int argument);

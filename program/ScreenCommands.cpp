@@ -43,8 +43,6 @@ void LeaveTableForCardGames() {
 
 // A command means what the screen that left it means by it; kAnyScreen rows serve every screen.
 constexpr int kAnyScreen = -1;
-constexpr int kSettingsScreen = 3;
-constexpr int kProfileGame = 18;
 
 struct ScreenCommand {
   int command;
@@ -61,10 +59,10 @@ const ScreenCommand kCommands[] = {
     {20, kAnyScreen, RebuildMainBackdrop},
     // The settings page: its tile-set marks step the set back (5) and on (6); its leave marks
     // (the sounds already stopped) go to the main menu (7) or into a game with these settings (8).
-    {5, kSettingsScreen, [] { StepSettingsTileSet(-1); }},
-    {6, kSettingsScreen, [] { StepSettingsTileSet(1); }},
-    {7, kSettingsScreen, [] { LeaveSettingsFor(kMainMenuScreen); }},
-    {8, kSettingsScreen, [] { LeaveSettingsFor(kProfileGame); }},
+    {5, kSettingsScreenCode, [] { StepSettingsTileSet(-1); }},
+    {6, kSettingsScreenCode, [] { StepSettingsTileSet(1); }},
+    {7, kSettingsScreenCode, [] { LeaveSettingsFor(kMainMenuScreen); }},
+    {8, kSettingsScreenCode, [] { LeaveSettingsFor(kProfileGameScreenCode); }},
 };
 
 }  // namespace

@@ -25,23 +25,26 @@ void ChooseGame(int code, int variant) {
 }
 
 const ScreenOpener kOpeners[] = {
-    {1, nullptr},  // the falling-block match of --variant; without it, the main menu
+    {kMatchScreenCode, nullptr},  // the falling-block match of --variant; without it, the main menu
     {kMainMenuScreen, nullptr},  // the main menu
-    {3, OpenMenuSettings},  // the settings page, as the main menu's "Options" opens it
-    {5, OpenControlsPage},  // player 1's controls page, as the settings page's keys button opens it
+    {kSettingsScreenCode, OpenMenuSettings},  // the settings page, as the main menu's "Options" opens it
+    // Player 1's controls page, as the settings page's keys button opens it.
+    {kControlsScreenCode, OpenControlsPage},
     {7, OpenMenuSettings},  // the piece weights, as the settings page's button opens them
     {35, nullptr},          // "Sound and look", the options page
     {40, nullptr},          // "About the game", the information pages
     {kDominoesSetupScreen, nullptr},  // the dominoes set-up page, as the main menu's "Dominoes" opens it
-    {18, [] { ChooseGame(67, 0); }},  // the profile's game, as the popup's start asks for it
+    // The profile's game, as the popup's start asks for it.
+    {kProfileGameScreenCode, [] { ChooseGame(kProfileStartRequest, 0); }},
     {27, [] { ChooseGame(34, 9); }},  // the showcase, as the small panel's button asks for it
     {30, nullptr},  // the main menu with its small panel ("Learn to play")
     {31, nullptr},  // the settings page by way of the main menu's item
     {32, [] {        // the mini game, as the main menu's item asks for it
        if (CGame* game = MainGame()) game->currentMiniTable = 0;
-       ChooseGame(65, 0);
+       ChooseGame(kMiniGameRequest, 0);
      }},
-    {33, [] { ChooseGame(68, 0); }},  // versus the computer, as the main menu's item asks for it
+    // Versus the computer, as the main menu's item asks for it.
+    {33, [] { ChooseGame(kVersusComputerRequest, 0); }},
     {kBrowserScreen, OpenBrowser},              // "High scores" from the main menu
     {kCardChooserScreen, OpenCardChooser},      // "Card games" from the main menu's sub-menu
     {kTrialChooserScreen, OpenTrialChooser},    // "Time trials" from the main menu
@@ -72,6 +75,13 @@ const ScreenOpener kOpeners[] = {
 };
 
 }  // namespace
+
+void NoteRequestMainTable(int code, int variant) {
+  GameRequestTarget target;
+  CGame* game = MainGame();
+  if (game && LookUpGameRequest(code, variant, &target) && target.mainTable >= 0)
+    game->currentMainTable = target.mainTable;
+}
 
 int OpenScreenDirectly(int code) {
   for (const ScreenOpener& opener : kOpeners) {

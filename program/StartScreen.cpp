@@ -72,13 +72,7 @@ void FitBackdropToWell() {
   CBackdrop* backdrop = MainBackdrop();
   const CPlayfield* field = MainPlayfield();
   if (!backdrop || !field || backdrop->builtScene < 0) return;
-  const int cell = std::max(field->CellSize, 1);
-  const HostRect well{field->OriginX, field->OriginY, field->OriginX + cell * field->Columns,
-                      field->OriginY + cell * field->Rows};
-  const HostRect& built = backdrop->builtWell;
-  if (well.left == built.left && well.top == built.top && well.right == built.right && well.bottom == built.bottom)
-    return;
-  RebuildBackdrop(backdrop);
+  if (!backdrop->LaidOutForWell()) RebuildBackdrop(backdrop);
 }
 
 void RebuildBackdrop(CBackdrop* backdrop) {

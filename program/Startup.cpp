@@ -71,9 +71,7 @@ int g_variantSession = 0;
 // page writes a screen code that plays it.
 void ServeScreenRequest(int code, int variant) {
   // The table of the game chosen is the one the choosers show.
-  GameRequestTarget target;
-  if (g_game && LookUpGameRequest(code, variant, &target) && target.mainTable >= 0)
-    g_game->currentMainTable = target.mainTable;
+  NoteRequestMainTable(code, variant);
   ApplyGameRequest(code, variant);
   NoteGameTables(code, variant);
   ServeMatchRequest(code, variant);

@@ -71,6 +71,10 @@
 #                                                      chooser's layout list opens them: played, saved
 #                                                      into a quick slot and dealt again; a turn of Gin
 #                                                      Rummy; Gin without its table file, which leaves for the main menu
+#   program_test.sh PROGRAM GAME_FOLDER designer      the table designer: a row of seven piles made,
+#                                                      named, saved and played at once, opened again
+#                                                      from the table; its settings panel at the three
+#                                                      display sizes
 set -euo pipefail
 program=$1
 assets=$2
@@ -511,10 +515,8 @@ PY
     # The layout is the player's to change: a file of this run's own, not the shared one.
     rm "$work/game/harbour.bdl"
     cp "$assets/harbour.bdl" "$work/game/harbour.bdl"
-    # A click of the left button on the hot spot x, y at frame f.
-    click() { echo "frame $1 mouse at $2 $3"; echo "frame $(($1 + 2)) mouse button 0 down"; echo "frame $(($1 + 3)) mouse button 0 up"; }
     # The meadow: the frame style raised twice (row 4's raise button), the sky's drift once; Escape.
-    { click 10 173 205; click 20 173 205; click 30 173 25; echo "frame 40 key down 1"; echo "frame 41 key up 1"; } \
+    { click_at 10 173 205; click_at 20 173 205; click_at 30 173 25; echo "frame 40 key down 1"; echo "frame 41 key up 1"; } \
       > "$work/meadow.script"
     "$program" --headless --frames 60 --seed 3 --backdrop 0 --screen 12 --game-dir "$work/game" \
       --script "$work/meadow.script" || fail "the meadow's editor failed"
@@ -523,9 +525,9 @@ PY
     # The harbour: slot 1's y lowered by 11 four times (Shift held), then saved and built again.
     {
       echo "frame 5 key down Left Shift"
-      for f in 10 20 30 40; do click $f 780 113; done
+      for f in 10 20 30 40; do click_at $f 780 113; done
       echo "frame 50 key up Left Shift"
-      click 60 600 220
+      click_at 60 600 220
     } > "$work/harbour.script"
     cp "$work/game/harbour.bdl" "$work/before.bdl"
     "$program" --headless --frames 90 --seed 3 --backdrop 5 --screen 12 --game-dir "$work/game" \
