@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "DialogPictures.h"
 #include "HostProcess.h"
 #include "InternetShortcut.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int kWidthUnits = 380, kHeightUnits = 251;
 constexpr uint32_t kPictureKey = 0xF81F;
-constexpr const char* kIconPicture = "gfx/pledgeboxicon.bmp";
+constexpr const char* kIconPicture = kPledgeBoxIconArt.path;
 
 // The click areas under the pictures (dialog units).
 struct ButtonLayout {
@@ -29,10 +30,10 @@ struct PictureLayout {
   const char* file;
 };
 const PictureLayout kPictures[] = {
-    {kPledgeAppealPicture, 6, 7, "gfx/pledgeappeal.bmp"},
-    {kPledgeJustPlayPicture, 117, 199, "gfx/pledgejustplay.bmp"},
-    {kPledgeLaterPicture, 293, 200, "gfx/pledgelater.bmp"},
-    {kPledgeDonatePicture, 21, 200, "gfx/pledgeok.bmp"},
+    {kPledgeAppealPicture, 6, 7, kPledgeAppealArt.path},
+    {kPledgeJustPlayPicture, 117, 199, kPledgeJustPlayArt.path},
+    {kPledgeLaterPicture, 293, 200, kPledgeLaterArt.path},
+    {kPledgeDonatePicture, 21, 200, kPledgeOkArt.path},
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == 4);
 

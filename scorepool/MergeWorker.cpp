@@ -75,13 +75,6 @@ int ShowStretch(void* context, int64_t done, int64_t total) {
   return 1;
 }
 
-HostProgress Progress(int (*step)(void*, int64_t, int64_t), void* context) {
-  HostProgress progress;
-  progress.step = step;
-  progress.context = context;
-  return progress;
-}
-
 // The merge's and the check's running counts.
 void ShowCount(void* context, const char* text) { static_cast<CMergeShared*>(context)->SetStatus(text); }
 
@@ -93,9 +86,8 @@ void Rest(CMergeShared* shared, int milliseconds) {
 }
 
 void Failed(CMergeShared* shared, const std::string& status, const char* step) {
-  const std::string text = status.substr(0, kMaxReason);
-  shared->SetTexts(&text, nullptr);
-  shared->SetStep(step);
+  const std::string text = status.substr(0, kMaxReason), stepText = step;
+  shared->SetTexts(&text, &stepText);
 }
 
 // Steps 20.1 to 20.8: the upload image, packed, its path on the clipboard, the page opened.
@@ -114,7 +106,7 @@ void PrepareUpload(CMergeShared* shared, const ScorePoolSettings& settings) {
   shared->SetStatus("Zipping");
   StretchMeter meter{shared, kPackFrom, kPackTo};
   TransferResult packed;
-  if (!PackUploadFile(Progress(ShowStretch, &meter), &packed)) {
+  if (!PackUploadFile(HostProgress{ShowStretch, &meter}, &packed)) {
     if (packed.stopped) return;
     shared->SetProgress(0, 100);
     return Failed(shared, "The upload file could not be packed: " + packed.reason, kStepNoUpload);
@@ -135,7 +127,7 @@ void RunSteps(CMergeShared* shared, const MergeJob& job) {
   WriteLog("scorepool: downloading %s", settings.downloadAddress.c_str());
   DownloadMeter download{shared};
   TransferResult fetched;
-  if (!DownloadMaster(settings.downloadAddress, job.downloadCap, Progress(ShowDownload, &download), &fetched)) {
+  if (!DownloadMaster(settings.downloadAddress, job.downloadCap, HostProgress{ShowDownload, &download}, &fetched)) {
     if (fetched.stopped) return;
     return Failed(shared, fetched.reason, kStepNoDownload);
   }
@@ -145,7 +137,7 @@ void RunSteps(CMergeShared* shared, const MergeJob& job) {
   shared->SetStep(kStepMerge);
   StretchMeter unpack{shared, kUnpackFrom, kUnpackTo};
   TransferResult unpacked;
-  if (!UnpackMaster(Progress(ShowStretch, &unpack), &unpacked)) {
+  if (!UnpackMaster(HostProgress{ShowStretch, &unpack}, &unpacked)) {
     if (unpacked.stopped) return;
     shared->SetProgress(0, 100);
     return Failed(shared, "The downloaded master list cannot be used: " + unpacked.reason, kStepNoDownload);
@@ -162,7 +154,6 @@ void RunSteps(CMergeShared* shared, const MergeJob& job) {
   if (shared->Stopping()) return;
   CheckMasterList();
   shared->SetProgress(kCheckDone, 100);
-  g_statusSink = StatusSink{nullptr, nullptr};
   WriteLog("scorepool: %d merged, %d made the master list", g_mergeOutcome, g_checkOutcome);
 
   // The good news only when an upload can follow: a merge that failed offers none.
@@ -195,8 +186,6 @@ int CMergeShared::Begin() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (view_.running) return 0;
   view_.running = 1;
-  view_.startEnabled = 0;
-  view_.closeEnabled = 0;
   view_.request = kNoRequest;
   stop_ = 0;
   return 1;
@@ -249,8 +238,6 @@ int CMergeShared::Stopping() const {
 
 void CMergeShared::End() {
   std::lock_guard<std::mutex> lock(mutex_);
-  view_.startEnabled = 1;
-  view_.closeEnabled = 1;
   view_.position = 0;
   view_.request = kNoRequest;
   view_.running = 0;

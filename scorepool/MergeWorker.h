@@ -35,8 +35,7 @@ struct MergeView {
   std::string status = kInitialStatusText;
   std::string step = kIntroStepText;
   int position = 0, range = 100;
-  int startEnabled = 1, closeEnabled = 1;
-  int running = 0;
+  int running = 0;  // Start and the close button are enabled only while no run is going
   MergeRequest request = kNoRequest;
   int requestSerial = 0;  // one more for each request, so the window serves each once
   std::string requestText, requestAddress;

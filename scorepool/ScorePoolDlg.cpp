@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "DialogPictures.h"
 #include "Host.h"
 #include "HostClipboard.h"
 #include "HostProcess.h"
@@ -11,7 +12,7 @@ namespace {
 
 // The dialog is 257 x 126 dialog units.
 constexpr int kWidthUnits = 257, kHeightUnits = 126;
-constexpr const char* kIconPicture = "gfx/scorepoolicon.bmp";
+constexpr const char* kIconPicture = kScorePoolIconArt.path;
 
 struct ControlLayout {
   int id;
@@ -78,8 +79,8 @@ void CScorePoolDlg::ShowView(const MergeView& view) {
   window_.SetText(kControlStatus, view.status);
   window_.SetText(kControlStep, view.step);
   window_.SetProgress(kControlProgress, view.position, view.range);
-  window_.Enable(kControlStart, view.startEnabled);
-  window_.Enable(kControlClose, view.closeEnabled);
+  window_.Enable(kControlStart, !view.running);
+  window_.Enable(kControlClose, !view.running);
 }
 
 void CScorePoolDlg::ServeRequest(const MergeView& view) {
@@ -110,13 +111,13 @@ void CScorePoolDlg::Finish() {
 int CScorePoolDlg::RunFrame() {
   if (closed_) return 0;
   const DialogEvents events = window_.ReadEvents();
-  MergeView view = shared_.View();
-  if (events.answer) shared_.Answer(view.requestSerial, events.answer == kAnswerOk);
+  // The question on screen is the request served last; the worker waits on it.
+  if (events.answer) shared_.Answer(servedSerial_, events.answer == kAnswerOk);
   if (events.closeRequested || events.escape) RequestClose();
   if (events.clicked == kControlStart) OnStart();
   if (events.clicked == kControlClose) RequestClose();
 
-  view = shared_.View();
+  const MergeView view = shared_.View();
   if (!view.running && closing_) {
     Finish();
     return 0;

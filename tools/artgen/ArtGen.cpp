@@ -14,7 +14,6 @@
 #include "DominoArt.h"
 #include "FrontEndArt.h"
 #include "HostFiles.h"
-#include "LabelArt.h"
 #include "LauncherArt.h"
 #include "LevelArt.h"
 #include "MarkerArt.h"
@@ -24,6 +23,7 @@
 #include "ThemeArt.h"
 #include "SoundArt.h"
 #include "TableLayoutArt.h"
+#include "TextMask.h"
 #include "TileSetArt.h"
 #include "UiArt.h"
 
@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: artgen GAME_FOLDER\n");
     return 2;
   }
+  // The fonts stay open for the whole run; the writers that draw words then find them open.
+  const CArtFonts fonts;
   const std::string folder = argv[1];
   for (const char* sub : {"", "/gfx", "/sfx", "/music", "/hs"}) {
     const std::string path = folder + sub;
@@ -111,6 +113,5 @@ int main(int argc, char** argv) {
   }
   std::printf("artgen: %d level files written, %d kept; %d theme layouts and %d card tables written\n", levelsWritten,
               levelsKept, layoutsWritten, tablesWritten);
-  CloseLabelFonts();
   return 0;
 }

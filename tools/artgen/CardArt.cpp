@@ -506,15 +506,7 @@ class CPicture {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[size_t(y) * width_ + x] = c;
   }
   Rgb At(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
-  int Write24(const std::string& path) const {
-    std::vector<uint8_t> rows(pixels_.size() * 3);
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-      rows[i * 3] = pixels_[i].b;
-      rows[i * 3 + 1] = pixels_[i].g;
-      rows[i * 3 + 2] = pixels_[i].r;
-    }
-    return HostWriteBmp(path.c_str(), width_, height_, 24, rows.data(), width_ * 3, nullptr);
-  }
+  int Write24(const std::string& path) const { return WriteRgbBmp(path, width_, height_, pixels_); }
   // As RGB565, `keyed` pixels written as the key exactly.
   int Write16(const std::string& path, const std::vector<uint8_t>& keyed, uint16_t key) const {
     std::vector<uint16_t> rows(pixels_.size());
@@ -568,11 +560,10 @@ CPicture WoodTable() {
 // The pile frame: a gold rim with a soft inner glow on the key black.
 CPicture PileFrame() {
   CPicture frame(kPileFrameSide, kPileFrameSide, Rgb{0, 0, 0});
-  const double half = kPileFrameSide / 2.0, corner = 60;
+  const double corner = 60;
   for (int y = 0; y < frame.height(); ++y)
     for (int x = 0; x < frame.width(); ++x) {
-      const double qx = std::fabs(x + 0.5 - half) - (half - corner), qy = std::fabs(y + 0.5 - half) - (half - corner);
-      const double d = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - corner;
+      const double d = RoundedBoxDistance(x + 0.5, y + 0.5, kPileFrameSide, kPileFrameSide, corner);
       if (d > -2 || d < -34) continue;  // outside the rim, or the see-through middle
       const double t = (-d - 2) / 32;   // 0 outer edge .. 1 inner edge
       const double light = 0.75 + 0.35 * std::sin(t * kPi);
@@ -632,11 +623,10 @@ int WriteLeaveButton(const std::string& path) {
 // The score strip: a dark panel with a gold edge and rounded ends on white (the key).
 CPicture ScoreStrip() {
   CPicture strip(kScoreStripWidth, kScoreStripHeight, kWhite);
-  const double hw = kScoreStripWidth / 2.0, hh = kScoreStripHeight / 2.0, corner = 16;
+  const double corner = 16;
   for (int y = 0; y < strip.height(); ++y)
     for (int x = 0; x < strip.width(); ++x) {
-      const double qx = std::fabs(x + 0.5 - hw) - (hw - corner), qy = std::fabs(y + 0.5 - hh) - (hh - corner);
-      const double d = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - corner;
+      const double d = RoundedBoxDistance(x + 0.5, y + 0.5, kScoreStripWidth, kScoreStripHeight, corner);
       if (d > 0) continue;
       if (d > -3) {
         strip.Set(x, y, kGold);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "CheckersPictures.h"
-#include "HostBmp.h"
 #include "Raster.h"
 
 namespace {
@@ -59,16 +58,6 @@ std::vector<Rgb> PaintPicture(int width, int height, Paint paint) {
       pixels[static_cast<size_t>(y) * width + x] = mean;
     }
   return pixels;
-}
-
-int WritePicture(const std::string& path, int width, int height, const std::vector<Rgb>& pixels) {
-  std::vector<uint8_t> rows(pixels.size() * 3);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    rows[i * 3] = pixels[i].b;
-    rows[i * 3 + 1] = pixels[i].g;
-    rows[i * 3 + 2] = pixels[i].r;
-  }
-  return HostWriteBmp(path.c_str(), width, height, 24, rows.data(), width * 3, nullptr);
 }
 
 // Inside the polygon (even-odd rule).
@@ -182,7 +171,7 @@ int WriteCheckersArt(const std::string& gameFolder) {
         std::copy_n(cell.begin() + static_cast<long>(y) * kCheckersPieceSide, kCheckersPieceSide,
                     pieces.begin() + static_cast<long>(top + y) * sheet + left);
     }
-  ok &= WritePicture(base + kCheckersPiecesPicture, sheet, sheet, pieces);
+  ok &= WriteRgbBmp(base + kCheckersPiecesPicture, sheet, sheet, pieces);
 
   struct BoardPicture {
     const char* path;
@@ -196,7 +185,7 @@ int WriteCheckersArt(const std::string& gameFolder) {
     const std::vector<Rgb> pixels = PaintPicture(board.width, board.height, [&board](double x, double y, Rgb* out) {
       return BoardPixel(x, y, board.columns, board.rows, board.top, board.width, board.height, out);
     });
-    ok &= WritePicture(base + board.path, board.width, board.height, pixels);
+    ok &= WriteRgbBmp(base + board.path, board.width, board.height, pixels);
   }
   return ok;
 }

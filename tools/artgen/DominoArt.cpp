@@ -58,12 +58,6 @@ uint16_t Pack565(Rgb c, uint16_t key) {
   return value;
 }
 
-// The signed distance to a rounded box centred in a w x h cell (negative inside).
-double BoxDistance(double x, double y, double w, double h, double corner) {
-  const double qx = std::fabs(x - w / 2) - (w / 2 - corner), qy = std::fabs(y - h / 2) - (h / 2 - corner);
-  return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - corner;
-}
-
 // A cell drawn finely: `sample` gives the colour at a point of the cell, or nothing outside the
 // picture. A pixel mostly outside stays the key, so the outline is hard; the rest is the average.
 template <typename Sample>
@@ -92,7 +86,7 @@ std::vector<uint16_t> FineCell(int width, int height, uint16_t key, Sample sampl
 // A tile's face at a point (u, v) of its upright form (40 x 60), `top` pips above the middle and
 // `bottom` below; lit from the top left of the picture as it is shown (sx, sy in 0..1).
 std::optional<Rgb> FaceAt(double u, double v, int top, int bottom, double sx, double sy) {
-  const double edge = BoxDistance(u, v, kShort, kLong, kTileCorner);
+  const double edge = RoundedBoxDistance(u, v, kShort, kLong, kTileCorner);
   if (edge > 0) return std::nullopt;
   if (edge > -1.1) return kRim;
   // The pips, each a ball with a small light on its upper left.
@@ -133,10 +127,10 @@ std::vector<uint16_t> SidewaysCell(int left, int right) {
 // The back: deep green with a gold line inset and a gold diamond in the middle.
 std::vector<uint16_t> BackCell() {
   return FineCell(kTileLongSide, kTileShortSide, static_cast<uint16_t>(kTileKey), [](double x, double y) {
-    const double edge = BoxDistance(x, y, kLong, kShort, kTileCorner);
+    const double edge = RoundedBoxDistance(x, y, kLong, kShort, kTileCorner);
     if (edge > 0) return std::optional<Rgb>{};
     if (edge > -1.1) return std::optional<Rgb>{kRim};
-    if (std::fabs(BoxDistance(x, y, kLong, kShort, kTileCorner) + 4.5) < 0.7) return std::optional<Rgb>{kBackGold};
+    if (std::fabs(RoundedBoxDistance(x, y, kLong, kShort, kTileCorner) + 4.5) < 0.7) return std::optional<Rgb>{kBackGold};
     if (std::fabs(x - kLong / 2) / 9.0 + std::fabs(y - kShort / 2) / 7.0 < 1.0)
       return std::optional<Rgb>{ScaleRgb(kBackGold, 1.05 - 0.1 * (y / kShort))};
     return std::optional<Rgb>{ScaleRgb(kBackGreen, 1.15 - 0.3 * (y / kShort))};
@@ -149,7 +143,7 @@ std::vector<uint16_t> ButtonCell(Rgb base, const char* word) {
   const double left = (kDominoButtonWidth - mask.width) / 2.0, top = (kDominoButtonHeight - mask.height) / 2.0;
   const uint16_t key = static_cast<uint16_t>(kDominoButtonKey);
   return FineCell(kDominoButtonWidth, kDominoButtonHeight, key, [&](double x, double y) {
-    const double edge = BoxDistance(x, y, kDominoButtonWidth, kDominoButtonHeight, 11);
+    const double edge = RoundedBoxDistance(x, y, kDominoButtonWidth, kDominoButtonHeight, 11);
     if (edge > 0) return std::optional<Rgb>{};
     if (edge > -2) return std::optional<Rgb>{kBackGold};
     Rgb c = ScaleRgb(base, 1.2 - 0.4 * (y / kDominoButtonHeight));

@@ -7,6 +7,7 @@
 #include "BackdropPictures.h"
 #include "Paint.h"
 #include "SceneArtParts.h"
+#include "ThemeArtParts.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ constexpr FrameStyle kStyles[kWellFrameStyles] = {
     {Material::kWood, 0x4E6E9E, 0x2E4A72},
 };
 
-// The opening the well shows through, inside the cell.
-constexpr int kOpenLeft = 12, kOpenTop = 2, kOpenWidth = 280, kOpenHeight = 560;
+// The opening the well shows through, inside the cell: the well, where the theme frames leave it.
+constexpr int kOpenLeft = kThemeFrameLeft, kOpenTop = kThemeFrameTop, kOpenWidth = kThemeWellWidth,
+              kOpenHeight = kThemeWellHeight;
 
 Colour MaterialTexel(const FrameStyle& style, int x, int y, int index) {
   const Colour base = Hex(style.colour), accent = Hex(style.accent);

@@ -9,6 +9,7 @@
 #include "FrontEndPictures.h"
 #include "LabelArt.h"
 #include "Raster.h"
+#include "TextMask.h"
 
 namespace {
 
@@ -448,7 +449,8 @@ int WriteOptionsBackground(const std::string& folder) {
 }  // namespace
 
 int WriteFrontEndArt(const std::string& gameFolder) {
-  if (!OpenLabelFonts()) return 0;
+  const CArtFonts fonts;
+  if (!fonts.ok()) return 0;
   int ok = 1;
   ok &= WriteButtonSheetA(gameFolder);
   ok &= WriteButtonSheetB(gameFolder);

@@ -6,6 +6,5 @@
 
 #include <string>
 
-// Writes every front-end picture into gameFolder/gfx (which must exist). 1 on success. The labels
-// open the font (OpenLabelFonts); the caller closes it when it has drawn its last picture.
+// Writes every front-end picture into gameFolder/gfx (which must exist). 1 on success.
 int WriteFrontEndArt(const std::string& gameFolder);

@@ -4,87 +4,56 @@
 #include <cmath>
 
 #include "HostBmp.h"
-#include "HostSurface.h"
 #include "HostText.h"
+#include "TextMask.h"
 
 namespace {
 
 constexpr int kSmallestLabel = 7;
 
-// The text's coverage (0..1 per pixel) at the size, as the host's text service draws it: white
-// text on black, read back from its green channel.
-struct Coverage {
-  int width = 0, height = 0;
-  std::vector<double> alpha;
-};
-
-Coverage RenderCoverage(const std::string& text, int size, int bold) {
-  Coverage c;
-  const HostFontStyle face = bold ? kHostFontBold : kHostFontRegular;
-  c.width = HostMeasureText(text.c_str(), 255, size, face, kHostEdgeNone, &c.height);
-  if (c.width <= 0 || c.height <= 0) return Coverage{};
-  HostSurface* surface = HostCreateSurface(c.width, c.height, kHostMemorySystem, 0);
-  if (!surface) return Coverage{};
-  HostDrawStyledText(surface, text.c_str(), 255, 0, 0, size, HostTextLook{face, kHostEdgeNone, 0xFFFF, 0}, nullptr);
-  c.alpha.resize(static_cast<size_t>(c.width) * c.height);
-  const int stride = surface->pitch / 2;
-  for (int y = 0; y < c.height; ++y)
-    for (int x = 0; x < c.width; ++x) {
-      const uint16_t p = surface->pixels[y * stride + x];
-      c.alpha[static_cast<size_t>(y) * c.width + x] = ((p >> 5) & 0x3F) / 63.0;
-    }
-  HostReleaseSurface(surface);
-  return c;
-}
-
-void Blend(CCanvas* canvas, const Coverage& c, int left, int top, Rgb colour) {
+void Blend(CCanvas* canvas, const TextMask& c, int left, int top, Rgb colour) {
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
       const int cx = left + x, cy = top + y;
       if (cx < 0 || cy < 0 || cx >= canvas->width() || cy >= canvas->height() || !canvas->Covered(cx, cy)) continue;
-      const double a = c.alpha[static_cast<size_t>(y) * c.width + x];
+      const double a = c.At(x, y);
       if (a > 0.0) canvas->Set(cx, cy, MixRgb(canvas->At(cx, cy), colour, a));
     }
 }
 
+HostFontStyle Face(const LabelStyle& style) { return style.bold ? kHostFontBold : kHostFontRegular; }
+
 // The largest size from style.size down that fits maxWidth.
-Coverage FittedCoverage(const std::string& text, double maxWidth, const LabelStyle& style) {
-  for (int size = style.size; size > kSmallestLabel; --size) {
-    Coverage c = RenderCoverage(text, size, style.bold);
-    if (c.width <= maxWidth) return c;
+TextMask FittedText(const std::string& text, double maxWidth, const LabelStyle& style) {
+  const HostFontStyle face = Face(style);
+  int size = style.size;
+  for (; size > kSmallestLabel; --size) {
+    int height = 0;
+    const int width = HostMeasureText(text.c_str(), static_cast<int>(text.size()), size, face, kHostEdgeNone, &height);
+    // A line the text service cannot draw stays empty at any size.
+    if (width <= 0 || height <= 0 || width <= maxWidth) break;
   }
-  return RenderCoverage(text, kSmallestLabel, style.bold);
+  return RenderText(text, size, face);
 }
 
-void DrawCoverage(CCanvas* canvas, const Coverage& c, int left, int top, const LabelStyle& style) {
+void DrawMask(CCanvas* canvas, const TextMask& c, int left, int top, const LabelStyle& style) {
   if (style.shadow) Blend(canvas, c, left + 1, top + 1, style.shadowColour);
   Blend(canvas, c, left, top, style.colour);
 }
 
 }  // namespace
 
-int OpenLabelFonts() { return HostOpenFonts(); }
-
-void CloseLabelFonts() { HostCloseFonts(); }
-
 void DrawLabel(CCanvas* canvas, const std::string& text, double centreX, double centreY, double maxWidth,
                LabelStyle style) {
-  const Coverage c = FittedCoverage(text, maxWidth, style);
-  DrawCoverage(canvas, c, static_cast<int>(std::lround(centreX - c.width / 2.0)),
-               static_cast<int>(std::lround(centreY - c.height / 2.0)), style);
+  const TextMask c = FittedText(text, maxWidth, style);
+  DrawMask(canvas, c, static_cast<int>(std::lround(centreX - c.width / 2.0)),
+           static_cast<int>(std::lround(centreY - c.height / 2.0)), style);
 }
 
 void DrawLabelLeft(CCanvas* canvas, const std::string& text, double x, double centreY, double maxWidth,
                    LabelStyle style) {
-  const Coverage c = FittedCoverage(text, maxWidth, style);
-  DrawCoverage(canvas, c, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(centreY - c.height / 2.0)),
-               style);
-}
-
-double RoundedBoxDistance(double x, double y, double width, double height, double corner) {
-  const double qx = std::fabs(x - width / 2) - (width / 2 - corner);
-  const double qy = std::fabs(y - height / 2) - (height / 2 - corner);
-  return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - corner;
+  const TextMask c = FittedText(text, maxWidth, style);
+  DrawMask(canvas, c, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(centreY - c.height / 2.0)), style);
 }
 
 void PaintFaceAt(CCanvas* canvas, double left, double top, double width, double height, double corner, Rgb topColour,

@@ -9,11 +9,6 @@
 
 #include "Raster.h"
 
-// The font; 1 when the faces were found (without them labels draw nothing). CloseLabelFonts frees
-// what drawing the labels cached.
-int OpenLabelFonts();
-void CloseLabelFonts();
-
 struct LabelStyle {
   int size = 14;
   int bold = 0;
@@ -29,9 +24,6 @@ void DrawLabel(CCanvas* canvas, const std::string& text, double centreX, double 
 // The same with the label's left edge at x.
 void DrawLabelLeft(CCanvas* canvas, const std::string& text, double x, double centreY, double maxWidth,
                    LabelStyle style);
-
-// Signed distance to a rounded box of width x height at the canvas's corner (negative inside).
-double RoundedBoxDistance(double x, double y, double width, double height, double corner);
 
 // A rounded face filling the canvas: a vertical gradient from `top` to `bottom`, a one-pixel
 // outline, a light rim along the top half, and (ringed) a gold ring just inside the outline.

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "DialogPictures.h"
 #include "HostSurface.h"
 #include "HostText.h"
-#include "TextMask.h"
 #include "Raster.h"
+#include "TextMask.h"
 #include "TileArt.h"
 
 namespace {
@@ -64,7 +65,7 @@ void PutLine(Picture* picture, const std::string& text, int size, HostFontStyle 
 
 // --- The appeal ----------------------------------------------------------------------------------
 
-constexpr int kAppealWidth = 550, kAppealHeight = 385;
+constexpr int kAppealWidth = kPledgeAppealArt.width, kAppealHeight = kPledgeAppealArt.height;
 // Where the program lays the button faces over the appeal (the picture stands at 9, 11 in the
 // window): their centres across, and the band they stand in.
 constexpr int kDonateCentre = 73, kPlayCentre = 277, kLaterCentre = 481;
@@ -181,7 +182,8 @@ Picture Appeal() {
 // --- The button faces ----------------------------------------------------------------------------
 
 // A rounded, glossy face in `base` with its word; the corners outside it are the key.
-Picture Face(int width, int height, Rgb base, const char* word, int size, Rgb ink) {
+Picture Face(const DialogPicture& face, Rgb base, const char* word, int size, Rgb ink) {
+  const int width = face.width, height = face.height;
   Picture picture(width, height, kMagenta);
   CCanvas shape(width, height);
   Layer layer;
@@ -212,7 +214,9 @@ Picture Face(int width, int height, Rgb base, const char* word, int size, Rgb in
 
 // --- The icons -----------------------------------------------------------------------------------
 
-constexpr int kIconSize = 48;
+constexpr int kIconSize = kScorePoolIconArt.width;
+static_assert(kPledgeBoxIconArt.width == kIconSize && kPledgeBoxIconArt.height == kIconSize &&
+              kScorePoolIconArt.height == kIconSize);
 
 Picture FromCanvas(const CCanvas& canvas) {
   Picture picture(canvas.width(), canvas.height(), kMagenta);
@@ -285,12 +289,12 @@ int WriteLauncherArt(const std::string& gameFolder) {
   // The words on the pictures are set in the game's own typeface.
   const CArtFonts fonts;
   if (!fonts.ok()) return 0;
-  const std::string gfx = gameFolder + "/gfx/";
-  int ok = Appeal().Write(gfx + "pledgeappeal.bmp");
-  ok = Face(220, 50, Rgb{52, 168, 74}, "Just Play", 23, kWhite).Write(gfx + "pledgejustplay.bmp") && ok;
-  ok = Face(100, 50, Rgb{232, 168, 42}, "OK", 24, kWhite).Write(gfx + "pledgeok.bmp") && ok;
-  ok = Face(100, 50, Rgb{92, 108, 140}, "Later", 20, kWhite).Write(gfx + "pledgelater.bmp") && ok;
-  ok = ScorePoolIcon().Write(gfx + "scorepoolicon.bmp") && ok;
-  ok = PledgeBoxIcon().Write(gfx + "pledgeboxicon.bmp") && ok;
+  auto path = [&gameFolder](const DialogPicture& picture) { return gameFolder + "/" + picture.path; };
+  int ok = Appeal().Write(path(kPledgeAppealArt));
+  ok = Face(kPledgeJustPlayArt, Rgb{52, 168, 74}, "Just Play", 23, kWhite).Write(path(kPledgeJustPlayArt)) && ok;
+  ok = Face(kPledgeOkArt, Rgb{232, 168, 42}, "OK", 24, kWhite).Write(path(kPledgeOkArt)) && ok;
+  ok = Face(kPledgeLaterArt, Rgb{92, 108, 140}, "Later", 20, kWhite).Write(path(kPledgeLaterArt)) && ok;
+  ok = ScorePoolIcon().Write(path(kScorePoolIconArt)) && ok;
+  ok = PledgeBoxIcon().Write(path(kPledgeBoxIconArt)) && ok;
   return ok;
 }

@@ -8,6 +8,7 @@
 
 #include "HostBmp.h"
 #include "MatchPictures.h"
+#include "Raster.h"
 
 namespace {
 
@@ -63,13 +64,6 @@ class CSheet {
   int cellWidth_, cellHeight_, width_, height_;
   std::vector<Bgr> pixels_;
 };
-
-// A rounded box of w x h with corner radius r: 1 inside, and its distance to the edge.
-double RoundedBoxDistance(double x, double y, double w, double h, double r) {
-  const double qx = std::fabs(x - w / 2) - (w / 2 - r), qy = std::fabs(y - h / 2) - (h / 2 - r);
-  const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
-  return outside + std::min(std::max(qx, qy), 0.0) - r;
-}
 
 // A bevelled banner: lit edge at the top left, dark rim, body brighter when lit.
 Bgr BannerPixel(int x, int y, Bgr body, int lit) {

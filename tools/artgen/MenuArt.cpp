@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 CPicture SidePanel() {
   CPicture panel(kSidePanelWidth, kSidePanelHeight);
   for (int y = 0; y < kSidePanelHeight; ++y) {
@@ -179,6 +177,5 @@ int WriteMenuArt(const std::string& folder) {
   for (int i = 0; i < kRandomDecorations; ++i)
     ok &= Decoration(i).Write(NumberedPicture(folder, kRandomDecorationPattern, i));
   for (int i = 0; i < kRandomClouds; ++i) ok &= Cloud(i).Write(NumberedPicture(folder, kRandomCloudPattern, i));
-  (void)kPi;
   return ok;
 }

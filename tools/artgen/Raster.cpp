@@ -161,6 +161,12 @@ int WriteRgbBmp(const std::string& path, int width, int height, const std::vecto
   return HostWriteBmp(path.c_str(), width, height, 24, rows.data(), width * 3, nullptr);
 }
 
+double RoundedBoxDistance(double x, double y, double width, double height, double corner) {
+  const double qx = std::fabs(x - width / 2) - (width / 2 - corner);
+  const double qy = std::fabs(y - height / 2) - (height / 2 - corner);
+  return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - corner;
+}
+
 Rgb MixRgb(Rgb a, Rgb b, double t) {
   return Rgb{ClampByte(a.r + (b.r - a.r) * t), ClampByte(a.g + (b.g - a.g) * t),
              ClampByte(a.b + (b.b - a.b) * t)};

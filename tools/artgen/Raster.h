@@ -19,6 +19,10 @@ Rgb MixRgb(Rgb a, Rgb b, double t);
 int WriteRgbBmp(const std::string& path, int width, int height, const std::vector<Rgb>& pixels);
 Rgb ScaleRgb(Rgb c, double factor);  // factor above 1 brightens towards white
 
+// Signed distance to a rounded box of width x height with its top-left at the origin and the given
+// corner radius (negative inside).
+double RoundedBoxDistance(double x, double y, double width, double height, double corner);
+
 struct Vec2 {
   double x, y;
 };

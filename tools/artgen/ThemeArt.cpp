@@ -175,16 +175,23 @@ int WriteSkies(const std::string& folder, int theme, const SkyMood (&moods)[3], 
   return ok;
 }
 
-int WriteOverlays(const std::string& folder, int theme) {
+// Each overlay is painted once and written under every slot theme's name.
+int WriteOverlays(const std::string& folder) {
   int ok = 1;
   char path[160];
   for (int i = 0; i <= kRainOverlays; ++i) {
-    FormRainOverlayPath(g_themeNames[theme], i, path, sizeof path);
-    ok &= (i < kRainOverlays ? Rain(i) : Snow()).Write(folder + "/" + path);
+    const CPicture overlay = i < kRainOverlays ? Rain(i) : Snow();
+    for (int theme = kFirstSlotTheme; theme < kThemeCount; ++theme) {
+      FormRainOverlayPath(g_themeNames[theme], i, path, sizeof path);
+      ok &= overlay.Write(folder + "/" + path);
+    }
   }
   for (int i = 0; i < kFlickerOverlays; ++i) {
-    FormFlickerOverlayPath(g_themeNames[theme], i, path, sizeof path);
-    ok &= Flicker(i).Write(folder + "/" + path);
+    const CPicture overlay = Flicker(i);
+    for (int theme = kFirstSlotTheme; theme < kThemeCount; ++theme) {
+      FormFlickerOverlayPath(g_themeNames[theme], i, path, sizeof path);
+      ok &= overlay.Write(folder + "/" + path);
+    }
   }
   return ok;
 }
@@ -555,9 +562,9 @@ int WriteCavern(const std::string& folder) {
 
 int WriteThemeArt(const std::string& folder, int* layoutsWritten) {
   int ok = WriteHarbour(folder) & WriteForest(folder) & WriteCavern(folder);
+  ok &= WriteOverlays(folder);
   if (layoutsWritten) *layoutsWritten = 0;
   for (int theme = kFirstSlotTheme; theme < kThemeCount; ++theme) {
-    ok &= WriteOverlays(folder, theme);
     const std::string path = folder + "/" + g_themeLayoutFiles[theme];
     if (HostFileExists(path.c_str())) continue;
     BackdropLayout records[kLayoutRecords];

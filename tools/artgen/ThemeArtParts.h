@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BackdropLayout.h"
+#include "BackdropPictures.h"
 
 constexpr int kThemeHarbour = 4, kThemeForest = 5, kThemeCavern = 6;
 constexpr int kThemeWellLeft = 260, kThemeWellTop = 20, kThemeWellWidth = 280, kThemeWellHeight = 560;
@@ -10,7 +11,8 @@ constexpr int kThemeWellLeft = 260, kThemeWellTop = 20, kThemeWellWidth = 280, k
 constexpr int kThemeSky = 0;
 constexpr int kThemeSkyWidth = 800, kThemeSkyHeight = 300;
 // The frame round the well: its cell, and how far it reaches left of and above the well.
-constexpr int kThemeFrameWidth = 303, kThemeFrameHeight = 572, kThemeFrameLeft = 12, kThemeFrameTop = 2;
+constexpr int kThemeFrameWidth = kWellFrameWidth, kThemeFrameHeight = kWellFrameHeight, kThemeFrameLeft = 12,
+              kThemeFrameTop = 2;
 
 // One slot of a layout, with the usual values as defaults.
 struct SlotSpec {

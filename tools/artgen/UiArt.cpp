@@ -75,13 +75,6 @@ void PaintPixels(CCanvas* canvas, Paint paint) {
     }
 }
 
-// Signed distance to a rounded rectangle of the given size at the canvas's corner.
-double RoundedBoxDistance(double x, double y, double width, double height, double corner) {
-  const double qx = std::fabs(x - width / 2) - (width / 2 - corner);
-  const double qy = std::fabs(y - height / 2) - (height / 2 - corner);
-  return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - corner;
-}
-
 // Light from the upper left, in front of the picture.
 struct Light {
   double x = -0.52, y = -0.62, z = 0.59;
