@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "HostFiles.h"
+
 namespace {
 
 constexpr size_t kBlock = 1 << 16;
@@ -36,8 +38,8 @@ int OpenFiles(const char* source, const char* target, Files* files, std::string*
     *error = std::string("the file ") + (source ? source : "") + " cannot be read";
     return 0;
   }
-  if (std::fseek(files->source, 0, SEEK_END) == 0) files->sourceSize = std::ftell(files->source);
-  std::rewind(files->source);
+  const long long size = HostFileSize(source);
+  if (size >= 0) files->sourceSize = size;
   files->target = target ? std::fopen(target, "wb") : nullptr;
   if (!files->target) {
     *error = std::string("the file ") + (target ? target : "") + " cannot be written";

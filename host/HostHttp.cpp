@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
+#include <strings.h>
+
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -59,12 +61,8 @@ int HostIsWebAddress(const char* address) {
   const std::string text(address);
   size_t hostStart = 0;
   for (const char* scheme : {"http://", "https://"}) {
-    const std::string prefix(scheme);
-    if (text.size() < prefix.size()) continue;
-    int same = 1;
-    for (size_t i = 0; i < prefix.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) same = 0;
-    if (same) hostStart = prefix.size();
+    const size_t length = std::strlen(scheme);
+    if (!strncasecmp(address, scheme, length)) hostStart = length;
   }
   if (hostStart == 0 || text.size() == hostStart || text[hostStart] == '/') return 0;
   for (unsigned char c : text)

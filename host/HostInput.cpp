@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Host.h"
+#include "HostCursor.h"
 #include "HostDisplay.h"
 #include "HostInputEvents.h"
 
@@ -125,9 +126,9 @@ int HostOpenInput() {
   if (!HostIsHeadless()) {
     g_input.joystickService = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
     if (!g_input.joystickService) SDL_Log("No joystick support: %s", SDL_GetError());
-    // The game draws its own pointer where the cursor is.
-    SDL_ShowCursor(SDL_DISABLE);
   }
+  // The game draws its own pointer where the cursor is.
+  HostShowSystemCursor(0);
   return 1;
 }
 
@@ -248,10 +249,6 @@ int HostReadJoystick(HostJoystickReading* reading) {
   std::memcpy(reading->hats, hats, sizeof(hats));
   std::memcpy(reading->buttons, buttons, sizeof(buttons));
   return 1;
-}
-
-void HostShowSystemCursor(int show) {
-  if (!HostIsHeadless()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void HostReleaseHeldInput() {

@@ -96,10 +96,6 @@ int HostJoystickAttached();
 // 0 when no joystick is attached.
 int HostReadJoystick(HostJoystickReading* reading);
 
-// The system cursor over the window: hidden while the game draws its own pointer (the default),
-// shown for a window that draws none. Headless: nothing.
-void HostShowSystemCursor(int show);
-
 // Focus: releases every held key and mouse button (the window lost focus).
 void HostReleaseHeldInput();
 

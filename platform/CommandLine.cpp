@@ -9,16 +9,6 @@ namespace {
 // Match variant numbers go up to 10001; whether a number names a variant the start-up decides.
 constexpr long kMaxVariant = 99999;
 
-int ParseNumber(const char* text, long low, long high, long* value) {
-  if (!text || !*text) return 0;
-  errno = 0;
-  char* end = nullptr;
-  long n = std::strtol(text, &end, 10);
-  if (errno != 0 || *end != 0 || n < low || n > high) return 0;
-  *value = n;
-  return 1;
-}
-
 // The options that take a path, and the option field it goes to.
 struct PathOption {
   const char* name;
@@ -37,6 +27,20 @@ const PathOption* FindPathOption(const char* name) {
 }
 
 }  // namespace
+
+int ParseOptionNumber(const char* text, long low, long high, long* value) {
+  if (!text || !*text) return 0;
+  errno = 0;
+  char* end = nullptr;
+  long n = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != 0 || n < low || n > high) return 0;
+  *value = n;
+  return 1;
+}
+
+void MakePathFromFolder(const std::string& folder, std::string* path) {
+  if (!path->empty() && (*path)[0] != '/') *path = folder + "/" + *path;
+}
 
 const char* CommandLineUsage() {
   return "usage: varnholt [--display 0|1|2] [--window | --fullscreen] [--headless] [--frames N]\n"
@@ -61,29 +65,29 @@ int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options,
     } else if (!std::strcmp(option, "--headless")) {
       options->headless = 1;
     } else if (!std::strcmp(option, "--display")) {
-      if (!ParseNumber(value, 0, 2, &n)) return fail("expects 0, 1 or 2");
+      if (!ParseOptionNumber(value, 0, 2, &n)) return fail("expects 0, 1 or 2");
       options->displayMode = static_cast<int>(n);
       ++i;
     } else if (!std::strcmp(option, "--frames")) {
-      if (!ParseNumber(value, 0, 1000000000L, &n)) return fail("expects a frame count");
+      if (!ParseOptionNumber(value, 0, 1000000000L, &n)) return fail("expects a frame count");
       options->frames = n;
       ++i;
     } else if (!std::strcmp(option, "--seed")) {
-      if (!ParseNumber(value, 0, 4294967295L, &n)) return fail("expects a number 0..4294967295");
+      if (!ParseOptionNumber(value, 0, 4294967295L, &n)) return fail("expects a number 0..4294967295");
       options->hasSeed = 1;
       options->seed = static_cast<uint32_t>(n);
       ++i;
     } else if (!std::strcmp(option, "--variant")) {
-      if (!ParseNumber(value, 0, kMaxVariant, &n)) return fail("expects a match variant number");
+      if (!ParseOptionNumber(value, 0, kMaxVariant, &n)) return fail("expects a match variant number");
       options->variant = static_cast<int>(n);
       options->hasVariant = 1;
       ++i;
     } else if (!std::strcmp(option, "--backdrop")) {
-      if (!ParseNumber(value, 0, 1000L, &n)) return fail("expects a backdrop number");
+      if (!ParseOptionNumber(value, 0, 1000L, &n)) return fail("expects a backdrop number");
       options->backdrop = static_cast<int>(n);
       ++i;
     } else if (!std::strcmp(option, "--screen")) {
-      if (!ParseNumber(value, 0, 100000L, &n)) return fail("expects a screen code");
+      if (!ParseOptionNumber(value, 0, 100000L, &n)) return fail("expects a screen code");
       options->screen = static_cast<int>(n);
       ++i;
     } else if (const PathOption* path = FindPathOption(option)) {

@@ -28,5 +28,12 @@ struct ProgramOptions {
 int ParseCommandLine(int argc, const char* const* argv, ProgramOptions* options, std::string* error);
 const char* CommandLineUsage();
 
+// Reads `text` as a whole decimal number in low..high into *value; 0 for a missing, empty, partly
+// numeric or out-of-range text.
+int ParseOptionNumber(const char* text, long low, long high, long* value);
+// A path given on the command line means `folder` (where the program was started) unless it is
+// absolute; an empty path stays empty.
+void MakePathFromFolder(const std::string& folder, std::string* path);
+
 // The display size of a display mode; 0 for a mode outside 0..2.
 int DisplaySizeForMode(int mode, int* width, int* height);

@@ -1,10 +1,9 @@
 #include "DialogCommandLine.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "CommandLine.h"
 #include "Input.h"
 
 namespace {
@@ -32,10 +31,8 @@ int TakeDialogOption(int argc, const char* const* argv, int* index, DialogProgra
     return 1;
   }
   if (!std::strcmp(option, "--frames")) {
-    char* end = nullptr;
-    errno = 0;
-    const long frames = value ? std::strtol(value, &end, 10) : -1;
-    if (!value || !*value || *end || errno || frames < 0 || frames > 1000000000L) return fail("expects a frame count");
+    long frames = 0;
+    if (!ParseOptionNumber(value, 0, 1000000000L, &frames)) return fail("expects a frame count");
     options->frames = frames;
     ++*index;
     return 1;
@@ -62,5 +59,5 @@ int LoadDialogScript(const DialogProgramOptions& options, const char* program) {
 
 void ResolveDialogPaths(const std::string& startFolder, DialogProgramOptions* options) {
   for (std::string* path : {&options->screenshot, &options->script, &options->gameFolder})
-    if (!path->empty() && (*path)[0] != '/') *path = startFolder + "/" + *path;
+    MakePathFromFolder(startFolder, path);
 }

@@ -10,17 +10,17 @@
 #include "Host.h"
 #include "HostBlit.h"
 #include "HostBmp.h"
+#include "HostCursor.h"
 #include "HostDisplay.h"
 #include "HostInput.h"
 #include "HostText.h"
 #include "Input.h"
+#include "KeyCodes.h"
 #include "Log.h"
 #include "Pixels.h"
 #include "SurfaceText.h"
 
 namespace {
-
-constexpr int kKeyEscape = 0x01, kKeyEnter = 0x1C, kKeyPadEnter = 0x9C;
 
 constexpr uint16_t Rgb(unsigned r, unsigned g, unsigned b) {
   return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
@@ -68,13 +68,6 @@ int Measure(const std::string& text, int size) {
                          nullptr);
 }
 
-// A text broken into the lines of a box at one size.
-struct WrappedText {
-  int size = kDialogTextSize;
-  int lineHeight = 0;
-  std::vector<std::string> lines;
-};
-
 // Breaks a word wider than the box where it must, so the line never leaves the box.
 void BreakLongWord(std::string* line, int width, int size, std::vector<std::string>* lines) {
   while (line->size() > 1 && Measure(*line, size) > width) {
@@ -114,28 +107,38 @@ std::vector<std::string> WrapAt(const std::string& text, int width, int size) {
   return lines;
 }
 
-// The largest size at which the text fits the box (the smallest one when none does).
-WrappedText Wrap(const std::string& text, const HostRect& box) {
-  WrappedText wrapped;
+// The text wrapped at the largest size at which it fits the box (the smallest one when none does),
+// from the cache while the text and the box's size are the ones it was made for.
+const DialogWrappedText& Wrap(const std::string& text, const HostRect& box, DialogWrappedText* wrapped) {
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  if (wrapped->made && wrapped->boxWidth == width && wrapped->boxHeight == height && wrapped->text == text)
+    return *wrapped;
   for (int size = kDialogTextSize; size >= kDialogMinTextSize; --size) {
-    wrapped.size = size;
-    wrapped.lineHeight = HostTextHeight(size, kHostFontRegular);
-    wrapped.lines = WrapAt(text, box.right - box.left, size);
-    if (static_cast<int>(wrapped.lines.size()) * wrapped.lineHeight <= box.bottom - box.top) break;
+    wrapped->size = size;
+    wrapped->lineHeight = HostTextHeight(size, kHostFontRegular);
+    wrapped->lines = WrapAt(text, width, size);
+    if (static_cast<int>(wrapped->lines.size()) * wrapped->lineHeight <= height) break;
   }
-  return wrapped;
+  wrapped->lineWidths.clear();
+  for (const std::string& line : wrapped->lines) wrapped->lineWidths.push_back(Measure(line, wrapped->size));
+  wrapped->made = 1;
+  wrapped->text = text;
+  wrapped->boxWidth = width;
+  wrapped->boxHeight = height;
+  return *wrapped;
 }
 
 void DrawTextIn(HostSurface* surface, const std::string& text, const HostRect& box, DialogTextAlign align,
-                uint16_t colour) {
+                uint16_t colour, DialogWrappedText* cache) {
   if (text.empty()) return;
-  const WrappedText wrapped = Wrap(text, box);
+  const DialogWrappedText& wrapped = Wrap(text, box, cache);
   const int total = static_cast<int>(wrapped.lines.size()) * wrapped.lineHeight;
   int y = align == kTextCentred ? box.top + (box.bottom - box.top - total) / 2 : box.top;
   if (y < box.top) y = box.top;
   const HostTextLook look{kHostFontRegular, kHostEdgeNone, colour, colour};
-  for (const std::string& line : wrapped.lines) {
-    const int width = Measure(line, wrapped.size);
+  for (size_t i = 0; i < wrapped.lines.size(); ++i) {
+    const std::string& line = wrapped.lines[i];
+    const int width = wrapped.lineWidths[i];
     const int x = align == kTextCentred ? box.left + (box.right - box.left - width) / 2 : box.left;
     HostDrawStyledText(surface, line.c_str(), static_cast<int>(line.size()), x, y, wrapped.size, look, &box);
     y += wrapped.lineHeight;
@@ -156,7 +159,7 @@ void DrawGroupBox(HostSurface* surface, const DialogWidget& w) {
                      look, &w.rect);
 }
 
-void DrawButton(HostSurface* surface, const DialogWidget& w, int pressed) {
+void DrawButton(HostSurface* surface, const DialogWidget& w, int pressed, DialogWrappedText* label) {
   const HostRect& r = w.rect;
   HostRect face = r;
   if (w.isDefault && w.enabled) {
@@ -172,14 +175,14 @@ void DrawButton(HostSurface* surface, const DialogWidget& w, int pressed) {
     Fill(surface, inner.left, inner.bottom - 1, inner.right, inner.bottom, kButtonShadow);
     Fill(surface, inner.right - 1, inner.top, inner.right, inner.bottom, kButtonShadow);
   }
-  HostRect label = Inset(face, 2);
+  HostRect box = Inset(face, 2);
   if (pressed) {
-    ++label.left;
-    ++label.top;
-    ++label.right;
-    ++label.bottom;
+    ++box.left;
+    ++box.top;
+    ++box.right;
+    ++box.bottom;
   }
-  DrawTextIn(surface, w.text, label, kTextCentred, w.enabled ? kTextColour : kDisabledText);
+  DrawTextIn(surface, w.text, box, kTextCentred, w.enabled ? kTextColour : kDisabledText, label);
 }
 
 void DrawProgress(HostSurface* surface, const DialogWidget& w) {
@@ -235,6 +238,7 @@ int CDialogWindow::Open(int width, int height, const char* caption, const char* 
     return 0;
   }
   open_ = 1;
+  ForgetWrappedTexts();
   g_drawRect = HostRect{0, 0, width, height};
   LoadDialogPicture(&icon_, iconPath, 0xF81F);
   HostSetWindowLook(caption, CurrentFrameSurface(&icon_), 0);
@@ -255,6 +259,14 @@ void CDialogWindow::Close() {
   ReleaseDirectInput();
   ShutdownDisplay();
   open_ = 0;
+  ForgetWrappedTexts();
+}
+
+// The wraps are measured with the open fonts; a window opened again makes them afresh.
+void CDialogWindow::ForgetWrappedTexts() {
+  widgetTexts_.clear();
+  questionText_ = DialogWrappedText{};
+  for (DialogWrappedText& answer : answerTexts_) answer = DialogWrappedText{};
 }
 
 DialogWidget* CDialogWindow::Find(int id) {
@@ -336,8 +348,8 @@ DialogEvents CDialogWindow::ReadEvents() {
     pressed_ = 0;
   }
   leftWasDown_ = leftDown;
-  const int enter = g_keyWentDown[kKeyEnter] || g_keyWentDown[kKeyPadEnter];
-  const int escape = g_keyWentDown[kKeyEscape] != 0;
+  const int enter = g_keyWentDown[kKeyCodeEnter] || g_keyWentDown[kKeyCodePadEnter];
+  const int escape = g_keyWentDown[kKeyCodeEscape] != 0;
 
   if (asking_) {
     if (clicked == kAnswerOk || (!clicked && enter)) events.answer = kAnswerOk;
@@ -355,13 +367,15 @@ DialogEvents CDialogWindow::ReadEvents() {
 
 void CDialogWindow::Draw(HostSurface* surface) const {
   Fill(surface, 0, 0, surface->width, surface->height, kWindowColour);
-  for (const DialogWidget& w : widgets_) {
+  widgetTexts_.resize(widgets_.size());
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    const DialogWidget& w = widgets_[i];
     switch (w.kind) {
       case kWidgetGroupBox: DrawGroupBox(surface, w); break;
-      case kWidgetText: DrawTextIn(surface, w.text, w.rect, w.align, kTextColour); break;
+      case kWidgetText: DrawTextIn(surface, w.text, w.rect, w.align, kTextColour, &widgetTexts_[i]); break;
       case kWidgetButton: {
         const int held = !asking_ && pressed_ == w.id && leftWasDown_ && Inside(w.rect, g_pointerX, g_pointerY);
-        DrawButton(surface, w, held);
+        DrawButton(surface, w, held, &widgetTexts_[i]);
         break;
       }
       case kWidgetHotspot: break;
@@ -379,7 +393,7 @@ void CDialogWindow::DrawQuestion(HostSurface* surface) const {
   Outline(surface, panel, kButtonBorder);
   Outline(surface, Inset(panel, 1), kEtchLight);
   const HostRect text{panel.left + 14, panel.top + 12, panel.right - 14, AnswerRect(kAnswerOk).top - 8};
-  DrawTextIn(surface, question_, text, kTextCentred, kTextColour);
+  DrawTextIn(surface, question_, text, kTextCentred, kTextColour, &questionText_);
   for (int answer : {kAnswerOk, kAnswerCancel}) {
     DialogWidget button;
     button.kind = kWidgetButton;
@@ -387,7 +401,7 @@ void CDialogWindow::DrawQuestion(HostSurface* surface) const {
     button.text = answer == kAnswerOk ? "OK" : "Cancel";
     button.isDefault = answer == kAnswerOk;
     const int held = pressed_ == answer && pressedAsking_ && leftWasDown_ && Inside(button.rect, g_pointerX, g_pointerY);
-    DrawButton(surface, button, held);
+    DrawButton(surface, button, held, &answerTexts_[answer == kAnswerOk ? 0 : 1]);
   }
 }
 

@@ -57,6 +57,18 @@ struct DialogEvents {
   int answer = 0;          // the question was answered (kAnswerOk or kAnswerCancel) and is gone
 };
 
+// A text broken into the lines of a box at the largest size that fits, kept with the text and the
+// box size it was made for, so that a window wraps and measures it again only when either changes.
+struct DialogWrappedText {
+  int made = 0;
+  std::string text;
+  int boxWidth = 0, boxHeight = 0;
+  int size = kDialogTextSize;
+  int lineHeight = 0;
+  std::vector<std::string> lines;
+  std::vector<int> lineWidths;  // each line's width at `size`
+};
+
 // A size in dialog units and the window pixels it takes: 1.5 pixels across, 1.625 down per unit,
 // rounded at both edges so neighbouring boxes meet.
 HostRect DialogUnitsToPixels(int x, int y, int width, int height);
@@ -108,6 +120,7 @@ class CDialogWindow {
  private:
   void Draw(HostSurface* surface) const;
   void DrawQuestion(HostSurface* surface) const;
+  void ForgetWrappedTexts();
   HostRect QuestionRect() const;
 
   std::vector<DialogWidget> widgets_;
@@ -118,5 +131,9 @@ class CDialogWindow {
   int pressedAsking_ = 0;  // and whether the question stood then
   int asking_ = 0;
   std::string question_;
+  // The wrapped texts of the widgets (by their place in widgets_), the question and its answers.
+  mutable std::vector<DialogWrappedText> widgetTexts_;
+  mutable DialogWrappedText questionText_;
+  mutable DialogWrappedText answerTexts_[2];
   std::chrono::steady_clock::time_point lastFrame_{};
 };

@@ -136,7 +136,8 @@ class CGame {
   // A player's statistics with the figure of the playfield's current piece type: the score and the
   // rows, then the figure, walking and idling and stepping its animation on the panel's timer. 1.
   int DrawCharacterPanel(StatsRecord record);
-  // The layout aid while labelEnabled: a number the pointer drags with the left button.
+  // The layout aid while labelEnabled: a number the pointer drags with the left button. No screen
+  // or overlay runs it yet, so labelEnabled shows nothing.
   void DrawDraggableNumber();
   // One step of the idle well's fill: at most one tile (fill orders 0 and 1) or one column (2).
   void IdleFillStep();
@@ -204,7 +205,7 @@ class CGame {
   // status draws nothing. The screens draw and hit-test the buttons themselves.
   void DrawScoreTableRows(int status);
 
-  // --- The options panel (GameOptionsPanel.cpp): the full page on which the player steps the turn,
+  // --- The options panel (GameOptionsPage.cpp): the full page on which the player steps the turn,
   // side and soft-drop speeds and leaves by one of three entries.
 
   // Panel 3's table frame beside the options: variant -1 two columns (21 lines), variant 1 one
@@ -216,7 +217,7 @@ class CGame {
   int DrawOptionsPanel();
 
   // --- The modal menu and the yes/no question (GameMenuLayouts.cpp, GameModalMenu.cpp,
-  // GameOptionsMenu.cpp). A screen opens the menu by setting inGameMenuOpen to 1 and calling
+  // GameOptionsPage.cpp). A screen opens the menu by setting inGameMenuOpen to 1 and calling
   // SetMenuLayout once, runs RunModalMenu each frame while the word is 1 and acts on its code;
   // it closes by clearing the word, or by setting it to -1 and calling CloseMenuLayout each frame
   // until line 0 of panel 6 is no longer done.
@@ -398,7 +399,7 @@ class CGame {
   CPlayfield* playfield = nullptr;
   int32_t trialChooserWord = 0;
   // The shared panels' and menus' own words.
-  ScorePanelState scorePanel = {{}, -1, 0, 0.0f, 0, 0.0f, 0.0f, 0.0f};
+  ScorePanelState scorePanel = {{}, -1, 0.0f, 0, 0.0f, 0.0f, 0.0f};
   MenuOptionWords menuOptions = {};  // the start-up points them at the main playfield's settings
   int32_t menuLayoutInUse = 0;       // the layout SetMenuLayout last laid out on panel 6; 0 none
   // Bit r set: the entry with code r is shown but not offered (greyed, never lit, never chosen).

@@ -5,8 +5,6 @@
 namespace {
 
 constexpr int kDialogFrameLines = 18;
-// A line's stroke is this thick: a side that ends on another line's stroke stops this short.
-constexpr int kStroke = 4;
 
 // The dialog frame's design: 38 x 28 units from one unit in from the corner; a title band and a
 // bottom band, each split into three or five boxes by short dividers; a mark under the title and a
@@ -59,9 +57,6 @@ constexpr LineGroup kCardListChain[] = {
 constexpr LineGroup kShortListChain[] = {
     {kChainAlways, Lines({0})}, {0, Lines({1, 2})}, {2, Lines({3})}, {3, Lines({4, 5, 6})}};
 
-// Units as pixels from a point: int(base + units x the unit).
-int Along(int base, int units) { return static_cast<int>(static_cast<float>(base) + units * LineUnitPixels()); }
-
 }  // namespace
 
 int CGame::LayoutDialogFrame(int style) {
@@ -69,7 +64,7 @@ int CGame::LayoutDialogFrame(int style) {
   frame.lineCount = kDialogFrameLines;
   if (style < 1 || style > 3) return 1;
   const int x0 = static_cast<int>(LineUnitPixels()), y0 = x0;
-  const int bottom = Along(y0, kFrameHeightUnits);
+  const int bottom = UnitsFrom(y0, kFrameHeightUnits);
   const int tall = style == 3;
   const int dividerUnits = tall ? kTallBandUnits : kBandUnits;
   const int bandY = bottom - LineUnitsToPixels(dividerUnits);
@@ -81,8 +76,8 @@ int CGame::LayoutDialogFrame(int style) {
   const Row rows[kDialogFrameLines] = {
       {kVertical, x0, y0, kFrameHeightUnits},
       {kHorizontal, x0, y0, kFrameWidthUnits},
-      {kHorizontal, x0, bottom - kStroke, kFrameWidthUnits},
-      {kVertical, Along(x0, kFrameWidthUnits), y0, kFrameHeightUnits},
+      {kHorizontal, x0, bottom - kLineStroke, kFrameWidthUnits},
+      {kVertical, UnitsFrom(x0, kFrameWidthUnits), y0, kFrameHeightUnits},
       {kHorizontal, x0, y0 + LineUnitsToPixels(kBandUnits), kFrameWidthUnits},
       {kVertical, ScaledFrom(x0, kDivider), y0, kBandUnits},
       {kVertical, ScaledFrom(x0, kTitleDividerRight), y0, kBandUnits},
@@ -116,17 +111,17 @@ int CGame::LayoutListFrame(int style) {
     const int x0 = Scaled(kCardListX), y0 = Scaled(kCardListY);
     SetPanelLine(list, 0, kHorizontal, x0, y0, kCardListWidthUnits, 0);
     SetPanelLine(list, 1, kVertical, x0, y0, kCardListHeightUnits, 0);
-    SetPanelLine(list, 2, kVertical, Along(x0, kCardListWidthUnits) - kStroke, y0, kCardListHeightUnits, 0);
+    SetPanelLine(list, 2, kVertical, UnitsFrom(x0, kCardListWidthUnits) - kLineStroke, y0, kCardListHeightUnits, 0);
     for (int row = 1; row < kCardRowCount; ++row)
       SetPanelLine(list, 2 + row, kHorizontal, x0, ScaledFrom(y0, row * kCardRowHeight), kCardListWidthUnits, 0);
-    SetPanelLine(list, 11, kHorizontal, x0, Along(y0, kCardListHeightUnits) - kStroke, kCardListWidthUnits, 0);
+    SetPanelLine(list, 11, kHorizontal, x0, UnitsFrom(y0, kCardListHeightUnits) - kLineStroke, kCardListWidthUnits, 0);
     list.lineCount = kCardListLines;
   } else if (style == 1) {
     const int x0 = Scaled(kShortListX), y0 = Scaled(kShortListY);
     SetPanelLine(list, 0, kVertical, x0, y0, kShortListHeightUnits, 0);
     SetPanelLine(list, 1, kHorizontal, x0, y0, kShortListWidthUnits, 0);
-    SetPanelLine(list, 2, kVertical, Along(x0, kShortListWidthUnits) - kStroke, y0, kShortListHeightUnits, 0);
-    SetPanelLine(list, 3, kHorizontal, x0, Along(y0, kShortListHeightUnits) - kStroke, kShortListWidthUnits, 0);
+    SetPanelLine(list, 2, kVertical, UnitsFrom(x0, kShortListWidthUnits) - kLineStroke, y0, kShortListHeightUnits, 0);
+    SetPanelLine(list, 3, kHorizontal, x0, UnitsFrom(y0, kShortListHeightUnits) - kLineStroke, kShortListWidthUnits, 0);
     for (int row = 1; row <= 3; ++row)
       SetPanelLine(list, 3 + row, kHorizontal, x0, ScaledFrom(y0, row * kShortRowHeight), kShortListWidthUnits, 0);
     list.lineCount = kShortListLines;

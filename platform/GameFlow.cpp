@@ -6,6 +6,7 @@
 #include "HelpBox.h"
 #include "HostClock.h"
 #include "Input.h"
+#include "KeyCodes.h"
 #include "Log.h"
 #include "ScreenRequests.h"
 #include "Timing.h"
@@ -41,8 +42,6 @@ constexpr int64_t kFirstFrameTicks = 16667;  // the first frame counts as one si
 // While the display is suspended (a minimised or hidden window) nothing is shown, so the game needs
 // only a few frames a second; still under the clamp, so its time keeps pace with real time.
 constexpr int64_t kSuspendedFrameTicks = 50000;
-
-constexpr int kEscapeKey = 0x01;
 
 // Screens whose game must be cleared before they run again, and those freshly loaded.
 constexpr int kMaxCodes = 256;
@@ -200,9 +199,9 @@ void DispatchScreen() {
 }
 
 void UpdateEscapeLatch() {
-  if (!g_keyState[kEscapeKey])
+  if (!g_keyState[kKeyCodeEscape])
     g_escapeLatch = 0;
-  else if (g_keyWentDown[kEscapeKey])
+  else if (g_keyWentDown[kKeyCodeEscape])
     g_escapeLatch = 1;
 }
 

@@ -7,6 +7,7 @@
 #include "GameFlow.h"
 #include "HelpDesign.h"
 #include "Input.h"
+#include "KeyCodes.h"
 #include "Log.h"
 #include "ManualTexts.h"
 #include "PanelKit.h"
@@ -15,7 +16,6 @@ using namespace manual_design;
 
 namespace {
 
-constexpr int kEscape = 1;
 constexpr int kLastPageWithNext = kManualPages - 1;  // next is refused from page 13 on
 constexpr int kFrameLines = 6;
 constexpr int kStandingLine = 3;  // the frame stands once its bottom is done
@@ -200,7 +200,7 @@ int CGame::ManualFrame(int) {
   else
     CloseManualLayout(-1);
   if (ManualStands() && !manualClosing) pageLayer.DrawSlots(-1);
-  if (g_keyState[kEscape] && g_newKeyLatch) {
+  if (g_keyState[kKeyCodeEscape] && g_newKeyLatch) {
     g_newKeyLatch = 0;
     BeginManualClose();
   }

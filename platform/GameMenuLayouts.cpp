@@ -12,10 +12,6 @@ using namespace menu_design;
 
 namespace {
 
-// p: the piece unit, not truncated; the units of a layout stand on it.
-float Unit() { return LineUnitPixels(); }
-int UnitsFrom(int base, float units) { return static_cast<int>(static_cast<float>(base) + units * Unit()); }
-
 // The question frame (layout 1 and the yes/no question) from its corner; the line between the
 // buttons starts at buttonY.
 void LayOutQuestion(CLineLayout& layout, int x, int y, int buttonY) {
@@ -65,7 +61,8 @@ void LayOutCardMenu(CLineLayout& layout) {
 }
 
 void LayOutTableMenu(CLineLayout& layout) {
-  LayOutColumn(layout, static_cast<int>(Unit()), kTableMenuWidthUnits, kTableMenuHeightUnits, kTableMenuInset, 9);
+  LayOutColumn(layout, static_cast<int>(LineUnitPixels()), kTableMenuWidthUnits, kTableMenuHeightUnits,
+               kTableMenuInset, 9);
   layout.lineCount = 10;
 }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kStroke = 4;
-
 // Design values (times g_uiScale): the buttons are 260 x 40, one under the other, every label 10
 // in from the button's corner, its hover and click rectangle the button's lower 30 rows. The labels
 // are 22 high, so that they sit inside their row.
@@ -45,8 +43,8 @@ int LineCount(const ButtonPanel& design) { return design.buttons + 3; }
 void LayOut(CLineLayout& layout, const ButtonPanel& design) {
   const int x = Scaled(design.x), y = Scaled(design.y);
   const int heightUnits = design.buttons * 2;  // 40 design pixels a button
-  const int right = static_cast<int>(static_cast<float>(x) + kPanelWidthUnits * LineUnitPixels()) - kStroke;
-  const int bottom = static_cast<int>(static_cast<float>(y) + heightUnits * LineUnitPixels()) - kStroke;
+  const int right = UnitsFrom(x, kPanelWidthUnits) - kLineStroke;
+  const int bottom = UnitsFrom(y, heightUnits) - kLineStroke;
   SetPanelLine(layout, 0, kHorizontal, x, y, kPanelWidthUnits, 0);
   SetPanelLine(layout, 1, kVertical, x, y, heightUnits, 0);
   SetPanelLine(layout, 2, kVertical, right, y, heightUnits, 0);

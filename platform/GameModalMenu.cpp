@@ -1,5 +1,5 @@
 // CGame: the modal menu's modes (the question of mode 1, the column menus of modes 3 to 6) and the
-// yes/no question. The options menu, mode 2, is GameOptionsMenu.cpp.
+// yes/no question. The options menu, mode 2, is GameOptionsPage.cpp.
 #include "Game.h"
 #include "GameFlow.h"
 #include "MenuDesign.h"
@@ -24,7 +24,6 @@ struct ColumnMode {
 };
 
 constexpr ColumnEntry kTableMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 18, 4, 0}, {5, 20, 5, 0}, {6, 9, 0, 0}};
-constexpr ColumnEntry kPokerMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 18, 4, 0}, {5, 20, 5, 0}, {6, 9, 0, 0}};
 constexpr ColumnEntry kGameMenu[] = {{0, 10, 2, 0}, {3, 6, 3, 0},  {4, 11, 4, 0}, {5, 12, 5, 2}, {6, 13, 6, 0},
                                      {7, 14, 7, 1}, {8, 15, 8, 0}, {9, 8, 9, 0},  {10, 9, 0, 0}};
 constexpr ColumnEntry kCardMenu[] = {{0, 16, 2, 0}, {3, 17, 3, 0}, {4, 19, 4, 0},
@@ -35,7 +34,7 @@ constexpr ColumnMode kColumnModes[] = {
     {3, kTableMenu, 5, 7, 0},
     {4, kGameMenu, 9, 12, 1},
     {2, kCardMenu, 6, 8, 0},
-    {3, kPokerMenu, 5, 7, 0},
+    {3, kTableMenu, 5, 7, 0},
 };
 constexpr int kMaxEntries = 9;
 constexpr int kReadyLine = 3;

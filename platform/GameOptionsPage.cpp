@@ -113,7 +113,7 @@ int CGame::SetOptionsPanelLayout(int variant) {
   SetPanelLine(layout, 0, kVertical, x, y, frame.sideUnits, 0);
   SetPanelLine(layout, 1, kHorizontal, x, y, frame.widthUnits, 0);
   // The bottom stands on the sides' end, its stroke inside them.
-  SetPanelLine(layout, 2, kHorizontal, x, y + LineUnitsToPixels(frame.sideUnits) - kStroke, frame.widthUnits, 0);
+  SetPanelLine(layout, 2, kHorizontal, x, y + LineUnitsToPixels(frame.sideUnits) - kLineStroke, frame.widthUnits, 0);
   SetPanelLine(layout, 3, kVertical, Scaled(frame.rightSideX), y, frame.sideUnits, 0);
   SetPanelLine(layout, 4, kHorizontal, x, Scaled(kFrameY + kHeaderStep), frame.widthUnits, 0);
   // The rows from the design's own points, so that they do not drift from truncated steps.

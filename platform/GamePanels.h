@@ -15,7 +15,6 @@ constexpr int kScoreCounters = 9;
 struct ScorePanelState {
   int32_t previous[kScoreCounters];
   int32_t changedIndex;
-  int32_t changed;
   float labelTimer;  // seconds the label has shown
   int32_t labelActive;
   float offsetCarry, riseCarry, growCarry;

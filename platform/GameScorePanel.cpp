@@ -63,6 +63,7 @@ int CGame::DrawScorePanel(const int32_t counters[kScoreCounters]) {
   ScorePanelState& state = scorePanel;
   const int32_t breakdownShown = scoreBreakdown;
 
+  int changed = 0;
   const int allZero = std::all_of(counters, counters + kScoreCounters, [](int32_t c) { return c == 0; });
   if (allZero) {
     std::fill(state.previous, state.previous + kScoreCounters, 0);
@@ -71,14 +72,13 @@ int CGame::DrawScorePanel(const int32_t counters[kScoreCounters]) {
   } else {
     for (int k = 0; k < kScoreCounters; ++k)
       if (counters[k] != state.previous[k]) {
-        state.changed = 1;
+        changed = 1;
         state.changedIndex = k;
       }
   }
 
-  if (state.changed) {
+  if (changed) {
     std::copy(counters, counters + kScoreCounters, state.previous);
-    state.changed = 0;
     popOffset = Scaled(kPopOffsetStart);
     popRise = Scaled(kPopRiseStart);
     popGrow = Scaled(kPopGrowStart);

@@ -40,12 +40,6 @@ void DrawPulsing(Sprite* sprite, int x, int y, int width, int height, int alpha)
                            alpha, 1);
 }
 
-void DrawAt(Sprite* sprite, int x, int y, int width, int height, int mode) {
-  SetSpritePosition(sprite, x, y);
-  DrawSpriteSized(sprite, width, height, g_backBuffer, mode);
-  SetSpritePosition(sprite, 0, 0);
-}
-
 }  // namespace
 
 void CGame::DrawScoreTableRows(int status) {
@@ -57,13 +51,15 @@ void CGame::DrawScoreTableRows(int status) {
 
   if (status == 1) {
     const int width = Sized(kDetailWidth, p);
-    DrawAt(&panelSprite, x0, y0, width, Sized(kHeaderHeight, p), 0);
-    for (int k = 0; k < kGameRowButtons; ++k)
-      DrawAt(&panelSpriteNarrow, LineX(table, kFirstRowLine + k), LineY(table, kFirstRowLine + k), width, rowHeight, 0);
+    DrawPanelBackground(&panelSprite, PanelRect{x0, y0, width, Sized(kHeaderHeight, p)});
+    for (int k = 0; k < kGameRowButtons; ++k) {
+      const int line = kFirstRowLine + k;
+      DrawPanelBackground(&panelSpriteNarrow, PanelRect{LineX(table, line), LineY(table, line), width, rowHeight});
+    }
     return;
   }
 
-  DrawAt(&panelSprite, x0, y0, Sized(kHeaderWidth, p), Sized(kHeaderHeight, p), 0);
+  DrawPanelBackground(&panelSprite, PanelRect{x0, y0, Sized(kHeaderWidth, p), Sized(kHeaderHeight, p)});
   buttons[kArrowButtonA].x = ScaledFrom(x0, kArrowOffsetX * p);
   buttons[kArrowButtonA].y = ScaledFrom(y0, kArrowOffsetY * p);
 
@@ -83,6 +79,6 @@ void CGame::DrawScoreTableRows(int status) {
     if (lit)
       DrawPulsing(row, x, y, rowWidth, rowHeight, pulse);
     else
-      DrawAt(row, x, y, rowWidth, rowHeight, 0);
+      DrawPanelBackground(row, PanelRect{x, y, rowWidth, rowHeight});
   }
 }

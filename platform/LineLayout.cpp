@@ -18,7 +18,7 @@ namespace {
 // A line grown leftwards or upwards ends this many pixels past its start point.
 constexpr int kBackwardOverlap = 3;
 // DrawBox's top side starts this far right of the corner and its right side this far below it.
-constexpr int kBoxSideInset = 4;
+constexpr int kBoxSideInset = kLineStroke;
 
 int IsHorizontal(const LayoutLine* line) { return line->orientation == 0; }
 int Direction(const LayoutLine* line) { return line->direction < 0 ? -1 : 1; }

@@ -79,6 +79,10 @@ static_assert(offsetof(LayoutLine, drawingOut) == 44);
 extern Sprite g_horizontalPieceSprite;
 extern Sprite g_verticalPieceSprite;
 
+// The stroke the piece pictures keep, in pixels at every scale: a side that ends on another line's
+// stroke stops this short of it.
+constexpr int kLineStroke = 4;
+
 // int(g_uiScale x kLineDesignPieceSize): the piece size SetLine gives a line.
 int LinePieceSize();
 // Pieces in one length unit: max(1, 20 / pieceSize); 0 for a piece size below 1.

@@ -1,17 +1,15 @@
 // The design of the modal menu, the yes/no question and the options page: 800 x 600 design values,
 // turned into pixels by g_uiScale where they are used (PanelKit.h: Scaled, ScaledFrom). The menu
 // layouts (GameMenuLayouts.cpp) and the modes that draw on them (GameModalMenu.cpp,
-// GameOptionsMenu.cpp, GameOptionsPanel.cpp) read the same values, so entries land on their lines.
+// GameOptionsPage.cpp) read the same values, so entries land on their lines.
 //
 // Every menu's entries are 240 x 40 boxes, one under the other on 40-unit rows, with the caption
 // 10 in from the box's corner at size 25, lit and clicked in the box's top 35 rows.
 #pragma once
 
-namespace menu_design {
+#include "LineLayout.h"
 
-// A line's stroke is 4 pixels thick at every scale: a side that ends on another line's stroke
-// stops this short of it.
-constexpr int kStroke = 4;
+namespace menu_design {
 
 // The entries of the column menus (modes 3 to 6).
 constexpr float kEntryWidth = 240.0f, kEntryHeight = 40.0f;
@@ -27,7 +25,7 @@ constexpr float kRowStep = 40.0f;      // r: from one entry line to the next
 // Layout 1 and the yes/no question: 10 x 4 units, a title band over two buttons side by side.
 constexpr float kQuestionX = 300.0f, kQuestionY = 258.0f;  // layout 1's corner
 constexpr int kQuestionWidthUnits = 10, kQuestionHeightUnits = 4;
-constexpr int kQuestionInset = kStroke;                     // e: the right side's inset, unscaled
+constexpr int kQuestionInset = kLineStroke;                     // e: the right side's inset, unscaled
 constexpr float kTitleBand = 30.0f;    // the title band's height: the line under it
 constexpr float kSplit = 0.5f;         // the line between the buttons, across the width
 constexpr float kButtonRowY = 278.0f;  // layout 1: where that line starts (one unit below the top)
@@ -52,7 +50,7 @@ constexpr float kCardMenuColumn = 30.0f;
 
 // Layout 3: the card screens' menu, 12 x 10 units from one unit in, five entries.
 constexpr int kTableMenuWidthUnits = 12, kTableMenuHeightUnits = 10;
-constexpr int kTableMenuInset = kStroke;  // e3
+constexpr int kTableMenuInset = kLineStroke;  // e3
 
 // Layout 4: the game menu, 12 x 18 units from the margin m, nine entries and a shortcut column of
 // width d at the right.

@@ -14,6 +14,7 @@
 int Scaled(float design) { return static_cast<int>(design * g_uiScale); }
 
 int ScaledFrom(int base, float design) { return static_cast<int>(static_cast<float>(base) + design * g_uiScale); }
+int UnitsFrom(int base, float units) { return static_cast<int>(static_cast<float>(base) + units * LineUnitPixels()); }
 
 namespace {
 

@@ -39,6 +39,8 @@ class CTextLayer;
 int Scaled(float design);
 // int(base + design x g_uiScale): a point offset from a line or a corner, truncated as a whole.
 int ScaledFrom(int base, float design);
+// int(base + units x LineUnitPixels()): a point that many line units from a line or a corner.
+int UnitsFrom(int base, float units);
 
 // --- Lines --------------------------------------------------------------------------------------
 

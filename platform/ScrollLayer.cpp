@@ -118,6 +118,23 @@ void DrawPictureCopies(const ScrollLayer* layer, int mode, const int* position, 
   }
 }
 
+// The sprite tiled over `into` from (x, y), every copy that reaches it, each at `alpha`: the frame
+// `still` on every copy, or with `variants` the tile variant PlacedTileVariant picks for the copy.
+void DrawTiledCopies(HostSurface* into, int x, int y, const Sprite* sprite, HostSurface* still, int alpha,
+                     int variants) {
+  int64_t firstK = 0, lastK = 0, firstJ = 0, lastJ = 0;
+  CopyRange(x, sprite->width, sprite->width, 0, into->width, &firstK, &lastK);
+  CopyRange(y, sprite->height, sprite->height, 0, into->height, &firstJ, &lastJ);
+  for (int64_t j = firstJ; j <= lastJ; ++j) {
+    for (int64_t k = firstK; k <= lastK; ++k) {
+      HostSurface* frame =
+          variants ? sprite->frames[PlacedTileVariant(static_cast<int>(j & 1), static_cast<int>(k & 1))] : still;
+      DrawFrameClipped(into, frame, sprite->width, sprite->height, static_cast<int>(x + k * sprite->width),
+                       static_cast<int>(y + j * sprite->height), nullptr, alpha);
+    }
+  }
+}
+
 }  // namespace
 
 void ScrollLayerWrapped(ScrollLayer* layer, int direction, int pixels, int* x, int* y, int wrapWidth,
@@ -181,15 +198,7 @@ void DrawLayerTiledSprite(const ScrollLayer* /*layer*/, const int* x, const int*
   if (!x || !y || !g_backBuffer || !IsDrawable(sprite)) return;
   HostSurface* frame = CurrentFrameSurface(sprite);
   if (!frame) return;
-  int64_t firstK = 0, lastK = 0, firstJ = 0, lastJ = 0;
-  CopyRange(*x, sprite->width, sprite->width, 0, g_backBuffer->width, &firstK, &lastK);
-  CopyRange(*y, sprite->height, sprite->height, 0, g_backBuffer->height, &firstJ, &lastJ);
-  const int alpha = Translucency(flag);
-  for (int64_t j = firstJ; j <= lastJ; ++j)
-    for (int64_t k = firstK; k <= lastK; ++k)
-      DrawFrameClipped(g_backBuffer, frame, sprite->width, sprite->height,
-                       static_cast<int>(*x + k * sprite->width), static_cast<int>(*y + j * sprite->height),
-                       nullptr, alpha);
+  DrawTiledCopies(g_backBuffer, *x, *y, sprite, frame, Translucency(flag), 0);
 }
 
 void SetPictureLayer(ScrollLayer* layer, int mirrored) {
@@ -202,17 +211,7 @@ void DrawLayerTiledVariants(const int* x, const int* y, const Sprite* sprite, Ho
   HostSurface* into = target ? target : g_backBuffer;
   if (!x || !y || !into || !IsDrawable(sprite)) return;
   const int variants = sprite->frameCount >= kTileVariantCount;
-  int64_t firstK = 0, lastK = 0, firstJ = 0, lastJ = 0;
-  CopyRange(*x, sprite->width, sprite->width, 0, into->width, &firstK, &lastK);
-  CopyRange(*y, sprite->height, sprite->height, 0, into->height, &firstJ, &lastJ);
-  for (int64_t j = firstJ; j <= lastJ; ++j) {
-    for (int64_t k = firstK; k <= lastK; ++k) {
-      const int variant = PlacedTileVariant(static_cast<int>(j & 1), static_cast<int>(k & 1));
-      HostSurface* frame = variants ? sprite->frames[variant] : CurrentFrameSurface(sprite);
-      DrawFrameClipped(into, frame, sprite->width, sprite->height, static_cast<int>(*x + k * sprite->width),
-                       static_cast<int>(*y + j * sprite->height), nullptr, 0);
-    }
-  }
+  DrawTiledCopies(into, *x, *y, sprite, CurrentFrameSurface(sprite), 0, variants);
 }
 
 void DrawLayerSprite(const ScrollLayer* layer, int mode, const int* position, const Sprite* sprite,

@@ -1,6 +1,7 @@
 #include "StoredLayouts.h"
 
-#include <cctype>
+#include <strings.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,12 +18,6 @@ char g_storedLayoutNames[kMaxStoredLayouts][kStoredLayoutNameBytes] = {};
 namespace {
 
 char g_chosenLayoutPath[512] = {};
-
-int SameNameIgnoringCase(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b)
-    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return 0;
-  return *a == *b;
-}
 
 }  // namespace
 
@@ -51,6 +46,6 @@ int LoadCustomTableLayout(int number) {
 
 int FindStoredLayout(const char* name) {
   for (int i = 0; name && i < g_storedLayoutCount; ++i)
-    if (SameNameIgnoringCase(g_storedLayoutNames[i], name)) return i;
+    if (!strcasecmp(g_storedLayoutNames[i], name)) return i;
   return -1;
 }

@@ -17,14 +17,9 @@ int main(int argc, char** argv) {
   // Paths given on the command line mean the folder the program was started from, not the game
   // folder it works in.
   const std::string here = HostCurrentFolder();
-  auto fromHere = [&](std::string& path) {
-    if (!path.empty() && path[0] != '/') path = here + "/" + path;
-  };
-  fromHere(options.screenshot);
-  fromHere(options.script);
-  fromHere(options.gameFolder);
-  fromHere(options.recordDemo);
-  fromHere(options.playDemo);
+  for (std::string* path :
+       {&options.screenshot, &options.script, &options.gameFolder, &options.recordDemo, &options.playDemo})
+    MakePathFromFolder(here, path);
   const std::string screenshot = options.screenshot;
   if (!StartupGame(options)) {
     ShutdownGame();
