@@ -9,6 +9,7 @@
 #include "GamePointer.h"
 #include "Input.h"
 #include "Log.h"
+#include "PageText.h"
 #include "PanelKit.h"
 #include "SolitaireKit.h"
 
@@ -148,12 +149,8 @@ void CBlackHole::Play(CCardTable& table) {
   }
 
   if (hole.count == kPlayingCards) {
-    if (CTextLayer* text = CardScreenText(table)) {
-      const char* done = "Every card is in the hole!";
-      const int size = Scaled(kDoneSize);
-      text->DrawText(done, (Scaled(800) - text->TextWidth(done, size)) / 2, Scaled(kDoneY), size, kTextStyleStandard,
-                     kTextColourHighlight, 0);
-    }
+    if (CTextLayer* text = table.MainText())
+      DrawCentred(*text, "Every card is in the hole!", 0, 800, kDoneY, kDoneSize, kTextColourHighlight);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "Input.h"
 #include "Log.h"
 #include "PanelKit.h"
+#include "TableKeys.h"
 
 namespace {
 
@@ -85,8 +86,6 @@ constexpr int kOtherBettingKeys[] = {kKeyBackspace, kKeyEnter, kKeyPadEnter, kKe
 
 float Design(int value) { return static_cast<float>(Scaled(static_cast<float>(value))); }
 
-int KeyDown(int code) { return g_keyState[code] != 0; }
-
 int32_t ClampMoney(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 int Step(int32_t of, float fraction) { return std::max(1, static_cast<int>(static_cast<float>(of) * fraction)); }
@@ -102,14 +101,6 @@ PanelRect ActionBox(CCardTable& table, int box) {
   const int y = band ? band->y : Scaled(500.0f);
   return PanelRect{Scaled(static_cast<float>(kBoxX[box])), y, Scaled(static_cast<float>(kBoxWidth)),
                    Scaled(static_cast<float>(kBoxHeight))};
-}
-
-CTextLayer* MainText(CCardTable& table) { return table.game ? &table.game->textLayers[kTextMain] : nullptr; }
-
-void DrawLabel(CCardTable& table, const char* text, float designX, float designY, int size, int colour) {
-  if (CTextLayer* layer = MainText(table))
-    layer->DrawText(text, Scaled(designX), Scaled(designY), Scaled(static_cast<float>(size)), kTextStyleStandard,
-                    colour, 0);
 }
 
 // The hands' cards trade places (a split's second hand comes into play).
@@ -307,8 +298,8 @@ void CBlackjack::Play(CCardTable& table) {
 
   if (!g_mouseState.buttons[0] && !g_mouseState.buttons[1]) mouseLatch = 1;
   int anyKey = 0;
-  for (const DigitKey& key : kDigitKeys) anyKey |= KeyDown(key.code);
-  for (int code : kOtherBettingKeys) anyKey |= KeyDown(code);
+  for (const DigitKey& key : kDigitKeys) anyKey |= KeyHeld(key.code);
+  for (int code : kOtherBettingKeys) anyKey |= KeyHeld(code);
   if (!anyKey) keyLatch = 1;
 }
 
@@ -333,7 +324,7 @@ void CBlackjack::Steer(CCardTable& table) {
     if (rulesDismissed) DrawPlayTexts(table);
     if (outcome == kOutcomeWin || outcome == kOutcomeLose || outcome == kOutcomePush) ShowResult(table);
   }
-  if (KeyDown(kKeyStatistics) && g_newKeyLatch) {
+  if (KeyHeld(kKeyStatistics) && g_newKeyLatch) {
     panelShown = !panelShown;
     g_newKeyLatch = 0;
   }
@@ -344,17 +335,17 @@ void CBlackjack::Bet(CCardTable& table) {
   if (bet > money) bet = money;
   if (keyLatch) {
     for (const DigitKey& key : kDigitKeys) {
-      if (!KeyDown(key.code) || bet >= money) continue;
+      if (!KeyHeld(key.code) || bet >= money) continue;
       bet = ClampMoney(std::min<int64_t>(int64_t{bet} * 10 + key.digit, money));
       keyLatch = 0;
       break;
     }
   }
-  if (keyLatch && KeyDown(kKeyBackspace)) {
+  if (keyLatch && KeyHeld(kKeyBackspace)) {
     bet /= 10;
     keyLatch = 0;
   }
-  if (keyLatch && (KeyDown(kKeyEnter) || KeyDown(kKeyPadEnter))) {
+  if (keyLatch && (KeyHeld(kKeyEnter) || KeyHeld(kKeyPadEnter))) {
     keyLatch = 0;
     bet = std::min(bet, money);
     StartPlay();
@@ -365,8 +356,8 @@ void CBlackjack::Bet(CCardTable& table) {
   if (timer >= kRepeatPeriod) {
     timer = timer >= 2.0f * kRepeatPeriod ? 0.0f : timer - kRepeatPeriod;
     const int step = Step(money, kArrowStepFraction);
-    if (KeyDown(kKeyUp) && bet < money) bet = std::min(ClampMoney(int64_t{bet} + step), money);
-    if (KeyDown(kKeyDown)) bet = std::max(bet - step, 0);
+    if (KeyHeld(kKeyUp) && bet < money) bet = std::min(ClampMoney(int64_t{bet} + step), money);
+    if (KeyHeld(kKeyDown)) bet = std::max(bet - step, 0);
   }
   if (!MouseReady()) return;
   RunSlider(table);
@@ -524,14 +515,14 @@ void CBlackjack::DealerTurn(CCardTable& table) {
 void CBlackjack::DrawPlayTexts(CCardTable& table) {
   char text[48];
   if (phase == 1) {
-    DrawLabel(table, "Place your bet, then Enter or Hit", kHandX, kResultY + 6, kTextSize, kTextColourNormal);
+    table.DrawDesignText("Place your bet, then Enter or Hit", kHandX, kResultY + 6, kTextSize, kTextColourNormal);
     return;
   }
   std::snprintf(text, sizeof text, splitState >= 2 ? "This hand: %d" : "You: %d", playerTotal);
-  DrawLabel(table, text, player.x / g_uiScale, kTotalsY, kTextSize, kTextColourNormal);
+  table.DrawDesignText(text, player.x / g_uiScale, kTotalsY, kTextSize, kTextColourNormal);
   if (splitState >= 2) {
     std::snprintf(text, sizeof text, "Other hand: %d", otherTotal);
-    DrawLabel(table, text, split.x / g_uiScale, kTotalsY, kTextSize, kTextColourNormal);
+    table.DrawDesignText(text, split.x / g_uiScale, kTotalsY, kTextSize, kTextColourNormal);
   }
   if (outcome == kOutcomePlayerActs) {
     if (dealer.count < 2) return;
@@ -539,7 +530,7 @@ void CBlackjack::DrawPlayTexts(CCardTable& table) {
   } else {
     std::snprintf(text, sizeof text, "Dealer: %d", dealerTotal);
   }
-  DrawLabel(table, text, kDealerTextX, kDealerTextY, kTextSize, kTextColourNormal);
+  table.DrawDesignText(text, kDealerTextX, kDealerTextY, kTextSize, kTextColourNormal);
 }
 
 int CBlackjack::FirstHandWins() const {
@@ -559,7 +550,7 @@ void CBlackjack::ShowResult(CCardTable& table) {
       text = "The dealer wins";
   }
   if (rulesDismissed) {
-    if (CTextLayer* layer = MainText(table)) {
+    if (CTextLayer* layer = table.MainText()) {
       const int size = Scaled(kResultSize);
       const int x = Scaled(380.0f) - layer->TextWidth(text, size) / 2;
       layer->DrawText(text, x, Scaled(static_cast<float>(kResultY)), size, kTextStyleStandard, kTextColourHighlight,
@@ -591,15 +582,15 @@ void CBlackjack::Settle() {
 }
 
 void CBlackjack::DrawTableTexts(CCardTable& table) {
-  CTextLayer* layer = MainText(table);
+  CTextLayer* layer = table.MainText();
   if (!layer) return;
   char text[64];
-  DrawLabel(table, "Money", kMoneyX, kTitleTextY, kTextSize, kTextColourNormal);
+  table.DrawDesignText("Money", kMoneyX, kTitleTextY, kTextSize, kTextColourNormal);
   std::snprintf(text, sizeof text, "%d", money);
-  DrawLabel(table, text, kMoneyX, kTitleValueY, kValueSize, kTextColourHighlight);
-  DrawLabel(table, "Bet", kBetX, kTitleTextY, kTextSize, kTextColourNormal);
+  table.DrawDesignText(text, kMoneyX, kTitleValueY, kValueSize, kTextColourHighlight);
+  table.DrawDesignText("Bet", kBetX, kTitleTextY, kTextSize, kTextColourNormal);
   std::snprintf(text, sizeof text, "%d", bet);
-  DrawLabel(table, text, kBetX, kTitleValueY, kValueSize, kTextColourHighlight);
+  table.DrawDesignText(text, kBetX, kTitleValueY, kValueSize, kTextColourHighlight);
 
   // The five fixed labels in the bottom band's boxes.
   for (int box = 0; box < 5; ++box) {
@@ -625,15 +616,15 @@ void CBlackjack::DrawTableTexts(CCardTable& table) {
   table.lineLayout.DrawStraightLine(trackX, Scaled(kGaugeTop), 0, (kGaugeBottom - kGaugeTop) / kCardGridDesignCell, 1,
                                     1);
   std::snprintf(text, sizeof text, "%d", money);
-  DrawLabel(table, text, kGaugeX, kGaugeTop - 24, kLabelSize, kTextColourNormal);
-  DrawLabel(table, "0", kGaugeX, kGaugeBottom + 8, kLabelSize, kTextColourNormal);
+  table.DrawDesignText(text, kGaugeX, kGaugeTop - 24, kLabelSize, kTextColourNormal);
+  table.DrawDesignText("0", kGaugeX, kGaugeBottom + 8, kLabelSize, kTextColourNormal);
   TakeLabelClicks(table);
 }
 
 // The deck-count label (a click steps the count and shuffles a new shoe at once) and the label of
 // the statistics panel, lit under the pointer.
 void CBlackjack::TakeLabelClicks(CCardTable& table) {
-  CTextLayer* layer = MainText(table);
+  CTextLayer* layer = table.MainText();
   if (!layer) return;
   const int menuClosed = !table.game || table.game->inGameMenuOpen == 0;
   char text[32];

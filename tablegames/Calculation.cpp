@@ -105,10 +105,8 @@ CCalculation::CCalculation()
 void CCalculation::EmptyHands(CCardTable& table) {
   for (CCardHand& foundation : foundations) foundation.Clear();
   for (CCardHand& waste : wastes) waste.Clear();
-  held.Clear();
+  ClearCarry(held, source, carrying);
   returned.Clear();
-  carrying = 0;
-  source = nullptr;
   winPause = 0;
   table.screenTimer = 0.0f;
 }
@@ -161,7 +159,7 @@ void CCalculation::Deal(CCardTable& table) {
 }
 
 int CCalculation::StockCount(const CCardTable& table) const {
-  return std::clamp(kPlayingCards - table.nextCard, 0, kPlayingCards) + returned.count;
+  return table.DeckCardsLeft() + returned.count;
 }
 
 int CCalculation::GuideMarkerCell(int foundation) const {
@@ -313,19 +311,8 @@ void CCalculation::Play(CCardTable& table) {
                      : kCalcNotInSequence;
   }
 
-  if (carrying) {
-    held.x = static_cast<float>(g_pointerX);
-    held.y = static_cast<float>(g_pointerY);
-    CCardHand* target = DropTarget();
-    if (target) DrawCardMarker(table, target->drawnX, target->drawnY);
-    held.Draw(cards, -1, 0);
-    if (!g_mouseState.buttons[0]) {
-      LetGo(target);
-      carrying = 0;
-    }
-  } else {
-    GlideBackToSource(held, source, cards);
-  }
+  CarryHeld(table, held, source, carrying, [this] { return DropTarget(); },
+            [this](CCardHand* target) { LetGo(target); });
 }
 
 void CCalculation::DrawTableTexts(CCardTable& table) {

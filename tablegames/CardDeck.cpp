@@ -90,6 +90,8 @@ int CCardTable::ShufflePile(CCardPile* pile) {
   return 1;
 }
 
+int CCardTable::DeckCardsLeft() const { return std::clamp(kPlayingCards - nextCard, 0, kPlayingCards); }
+
 int CCardTable::NextDeckCard(int* out) {
   if (nextCard < 0 || nextCard >= kPlayingCards) return 0;
   if (out) *out = deckOrder[nextCard];

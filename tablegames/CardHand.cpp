@@ -31,13 +31,13 @@ void DrawCardAt(CCard* cards, int id, int x, int y) {
   card->Draw(cards);
 }
 
+}  // namespace
+
 float Approach(float value, float target, float step) {
   if (value < target) return std::min(value + step, target);
   if (value > target) return std::max(value - step, target);
   return value;
 }
-
-}  // namespace
 
 void PrepareCardStack(CStackSprite& stack, int shown, int x, int y, int dx, int dy, int limit) {
   stack.cardsShown = shown;

@@ -108,3 +108,6 @@ void PrepareCardStack(CStackSprite& stack, int shown, int x, int y, int dx, int 
 // Sorts the card ids in place: key 0 by rank ascending, key 1 by suit descending; any other key
 // leaves the list as it is. Equal keys keep no particular order. 1.
 int SortCardIds(int32_t* ids, int count, int key);
+
+// Moves `value` toward `target` by `step`, stopping exactly on it.
+float Approach(float value, float target, float step);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Card.h"
+#include "CardHand.h"
 #include "CardIds.h"
 #include "GameFlow.h"
 #include "SpriteInstance.h"
@@ -14,12 +15,6 @@ namespace {
 // The widest a design value may get before it turns into pixels: far beyond every screen, well
 // within the int range at any scale.
 constexpr float kPixelLimit = 1.0e7f;
-
-float Approach(float value, float target, float step) {
-  if (value < target) return std::min(value + step, target);
-  if (value > target) return std::max(value - step, target);
-  return value;
-}
 
 // The part of a glide speed that falls in this frame.
 float FrameShare(float speed) { return speed * kGlideFrameRate / CardFrameRate(); }

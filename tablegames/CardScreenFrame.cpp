@@ -9,16 +9,14 @@
 #include "GameFlow.h"
 #include "GamePointer.h"
 #include "Input.h"
+#include "PanelKit.h"
 #include "SpriteInstance.h"
+#include "TableKeys.h"
 
 const int kRuleLineY[kRuleLineHeights] = {112, 134, 156, 178, 200, 222, 244, 266,
                                           288, 310, 332, 354, 376, 398, 420, 442};
 
 namespace {
-
-constexpr int kKeyEscape = 0x01;
-constexpr int kKeyF1 = 0x3B;
-constexpr int kKeyF2 = 0x3C;
 
 // The dialog-frame lines the frame reads.
 constexpr int kFrameTopLine = 0;
@@ -44,20 +42,11 @@ const CardScreenRow kRows[] = {
     {23, 7, 5, 1, 3, kFrameWithTable, kKeysAlwaysEscapeAfterRules},      // Pyramid
 };
 
-int Scaled(int design) { return static_cast<int>(design * g_uiScale); }
-
-int LeftButtonDown() { return g_mouseState.buttons[0] != 0; }
-
 CLineLayout* DialogFrame(CCardTable& table) { return table.game ? &table.game->panels[kPanelDialogFrame] : nullptr; }
 
 LayoutLine* FrameLine(CLineLayout* frame, int line) {
   if (!frame || line < 0 || line >= kLayoutLineCount) return nullptr;
   return frame->lines[line];
-}
-
-int LineDone(CLineLayout* frame, int line) {
-  const LayoutLine* record = FrameLine(frame, line);
-  return record && record->done != 0;
 }
 
 void MoveLine4(CLineLayout* frame, int designY) {
@@ -214,7 +203,7 @@ int RunClassicCardScreen(CCardTable& table, CClassicCardGame& game, int reset) {
   MoveLine4(frame, game.line4Before);
 
   // The table: background, caption, texts and the frame.
-  const int lineDone = LineDone(frame, row.awaitedLine);
+  const int lineDone = frame && LineDone(*frame, row.awaitedLine);
   if (row.drawing == kFrameWithTable) {
     if (lineDone) {
       DrawBackground(table, frame);

@@ -3,7 +3,9 @@
 #include "Blitters.h"
 #include "CardPictures.h"
 #include "Display.h"
+#include "Game.h"
 #include "GameFlow.h"
+#include "PanelKit.h"
 #include "Random.h"
 
 namespace {
@@ -93,3 +95,11 @@ CCardTable::~CCardTable() {
 void CCardTable::DrawTableBackground() { DrawStretchedOverScreen(&tableBackground); }
 
 void CCardTable::DrawBackdrop() { DrawStretchedOverScreen(&secondBackground); }
+
+CTextLayer* CCardTable::MainText() { return game ? &game->textLayers[kTextMain] : nullptr; }
+
+void CCardTable::DrawDesignText(const char* text, float designX, float designY, int size, int colour) {
+  if (CTextLayer* layer = MainText())
+    layer->DrawText(text, Scaled(designX), Scaled(designY), Scaled(static_cast<float>(size)), kTextStyleStandard,
+                    colour, 0);
+}

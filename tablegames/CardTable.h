@@ -84,6 +84,11 @@ class CCardTable {
   // The table background or the second background stretched over the whole screen, opaque.
   void DrawTableBackground();
   void DrawBackdrop();
+  // The game object's main text layer, which the screens write with; null without a game.
+  CTextLayer* MainText();
+  // The text at the design point (x, y) in design size `size`, style 1, in the colour given (each
+  // scaled by g_uiScale and truncated); nothing without a game.
+  void DrawDesignText(const char* text, float designX, float designY, int size, int colour);
   // The card back's picture (card 52's face sprite), which the stacks draw.
   const Sprite* CardBackPicture() const { return &cardFaces[kCardBack]; }
 
@@ -99,6 +104,8 @@ class CCardTable {
   int ShufflePile(CCardPile* pile);
   // The next deck card: 1 with its id, or 0 when all 52 are dealt (nothing changed).
   int NextDeckCard(int* out);
+  // The deck cards not dealt yet, 0..52.
+  int DeckCardsLeft() const;
   // Appends the next deck card to the hand and places its piece there on the card grid: 1, or 0
   // when all 52 are dealt or the hand is full (nothing changed).
   int DealDeckCardToHand(CCardHand* hand);

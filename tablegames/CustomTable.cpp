@@ -7,23 +7,21 @@
 
 #include "CardTable.h"
 #include "CustomTableSave.h"
+#include "DesignerKit.h"
 #include "Game.h"
 #include "FlowWords.h"
 #include "GameFlow.h"
 #include "HostFiles.h"
 #include "Input.h"
 #include "Log.h"
+#include "PageText.h"
 #include "PanelKit.h"
 #include "StoredLayouts.h"
+#include "TableKeys.h"
 
 namespace {
 
-constexpr int kKeyEscape = 0x01;
 constexpr int kKeyOne = 0x02;  // 1, 2, 3 follow
-constexpr int kKeyLeftShift = 0x2A;
-constexpr int kKeyRightShift = 0x36;
-constexpr int kKeyF1 = 0x3B;
-constexpr int kKeyF2 = 0x3C;
 
 constexpr const char* kSlotExtension = ".qsv";
 constexpr const char* kTableSaveExtension = ".sav";
@@ -47,23 +45,10 @@ const char* const kPauseTexts[kPauseEntries] = {
     "Load the saved game", "Back to the game", nullptr, "Edit this table", "Pile notes",
 };
 
-int KeyDown(int code) { return g_keyState[code] != 0; }
-int ShiftDown() { return KeyDown(kKeyLeftShift) || KeyDown(kKeyRightShift); }
-int TakeKey(int code) {
-  if (!g_newKeyLatch || !KeyDown(code)) return 0;
-  g_newKeyLatch = 0;
-  return 1;
-}
-
-CTextLayer* MainText(CCardTable& table) { return table.game ? &table.game->textLayers[kTextMain] : nullptr; }
-
-void DrawCentred(CCardTable& table, const char* text, int designY, int designSize, int colour) {
-  CTextLayer* layer = MainText(table);
-  if (!layer || !text || !text[0]) return;
-  const int size = Scaled(static_cast<float>(designSize));
-  const int width = layer->TextWidth(text, size);
-  layer->DrawText(text, (Scaled(800.0f) - width) / 2, Scaled(static_cast<float>(designY)), size, kTextStyleStandard,
-                  colour, 0);
+// A text centred across the design, nothing for an empty one.
+void DrawAcross(CCardTable& table, const char* text, int designY, int designSize, int colour) {
+  CTextLayer* layer = table.MainText();
+  if (layer && text && text[0]) DrawCentred(*layer, text, 0, 800, designY, designSize, colour);
 }
 
 }  // namespace
@@ -148,9 +133,9 @@ int CCustomTable::LoadGame(CCardTable& table, const std::string& path, const cha
 
 void CCustomTable::TakeSlotKeys(CCardTable& table) {
   for (int slot = 1; slot <= kQuickSlots; ++slot) {
-    if (!TakeKey(kKeyOne + slot - 1)) continue;
+    if (!TakeNewKey(kKeyOne + slot - 1)) continue;
     char done[64];
-    if (ShiftDown()) {
+    if (ShiftHeld()) {
       std::snprintf(done, sizeof done, "The game of slot %d is back", slot);
       LoadGame(table, SlotPath(slot), done);
     } else {
@@ -182,7 +167,7 @@ int CCustomTable::Reload(CCardTable& table, int mode) {
 }
 
 int CCustomTable::RunPausePanel(CCardTable& table) {
-  CTextLayer* layer = MainText(table);
+  CTextLayer* layer = table.MainText();
   Sprite* background = table.game ? &table.game->frameSprite : nullptr;
   DrawPanelBackground(background, {Scaled(kPauseX + kPauseInset), Scaled(kPauseY + kPauseInset),
                                    Scaled(kPauseWidth - 2 * kPauseInset), Scaled(kPauseHeight - 2 * kPauseInset)});
@@ -208,7 +193,7 @@ int CCustomTable::RunPausePanel(CCardTable& table) {
     layer->DrawText(name, Scaled(kPauseTextX), Scaled(static_cast<float>(kPauseRowY + kPauseRowStep)),
                     Scaled(kPauseNameSize), 3, kTextColourHighlight, 0);
   }
-  if (TakeKey(kKeyEscape)) {
+  if (TakeNewKey(kKeyEscape)) {
     play.state = kPlayPlaying;
     return 1;
   }
@@ -260,7 +245,7 @@ int CCustomTable::RunPausePanel(CCardTable& table) {
 }
 
 void CCustomTable::RunPileTexts(CCardTable& table) {
-  if (TakeKey(kKeyEscape)) {
+  if (TakeNewKey(kKeyEscape)) {
     if (selectedText >= 0)
       selectedText = -1;
     else
@@ -285,8 +270,8 @@ void CCustomTable::RunPileTexts(CCardTable& table) {
     const int marked = i == hoverText && table.piles[i].type != kPileStock;
     table.DrawPile(&table.piles[i], marked ? hoverCard : -1, 0, marked, 0);
   }
-  DrawCentred(table, "Click a pile to read its note. Escape goes back to the game.", kNotesHintY, kHintSize,
-              kTextColourPale);
+  DrawAcross(table, "Click a pile to read its note. Escape goes back to the game.", kNotesHintY, kHintSize,
+             kTextColourPale);
   if (selectedText < 0 || selectedText >= table.LivePileCount()) return;
   const char* note = table.layout.piles[selectedText].text;
   if (!note[0]) return;
@@ -298,12 +283,8 @@ void CCustomTable::RunPileTexts(CCardTable& table) {
   x = std::clamp(x, 0, 800 - kNoteCellsWide * kLineDesignPieceSize - kNoteInset);
   const int y = std::clamp(static_cast<int>(pile.y), 0, kNoteTopmost);
   const int px = Scaled(static_cast<float>(x)), py = Scaled(static_cast<float>(y));
-  if (table.game) {
-    DrawPanelBackground(&table.game->frameSprite,
-                        {px, py, LineUnitsToPixels(kNoteCellsWide), LineUnitsToPixels(kNoteCellsHigh)});
-    table.game->panels[kPanelOptions].DrawBox(px, py, kNoteCellsWide, kNoteCellsHigh);
-  }
-  if (CTextLayer* layer = MainText(table))
+  DrawDesignerPanel(table, px, py, kNoteCellsWide, kNoteCellsHigh);
+  if (CTextLayer* layer = table.MainText())
     layer->DrawTextBox(note, px + Scaled(kNoteInset), py + Scaled(kNoteInset), Scaled(kNoteTextSize),
                        LineUnitsToPixels(kNoteCellsWide) - 2 * Scaled(kNoteInset), 0);
 }
@@ -311,12 +292,12 @@ void CCustomTable::RunPileTexts(CCardTable& table) {
 void CCustomTable::DrawMessages(CCardTable& table) {
   const float step = 1.0f / CardFrameRate();
   if (bannerOn) {
-    DrawCentred(table, table.layout.name, kBannerY, kBannerSize, kTextColourHighlight);
+    DrawAcross(table, table.layout.name, kBannerY, kBannerSize, kTextColourHighlight);
     bannerTimer += step;
     if (bannerTimer > kBannerSeconds) bannerOn = 0;
   }
   if (notice[0]) {
-    DrawCentred(table, notice, kNoticeY, kNoticeSize, leaving ? kTextColourRed : kTextColourNormal);
+    DrawAcross(table, notice, kNoticeY, kNoticeSize, leaving ? kTextColourRed : kTextColourNormal);
     noticeTimer += step;
     if (noticeTimer > kNoticeSeconds && !leaving) notice[0] = '\0';
   }
@@ -347,7 +328,7 @@ int CCustomTable::Frame(CCardTable& table, int mode) {
     return 0;
   }
   // 5. Escape opens the pause panel.
-  if (play.state == kPlayPlaying && TakeKey(kKeyEscape)) play.state = kPlayPausePanel;
+  if (play.state == kPlayPlaying && TakeNewKey(kKeyEscape)) play.state = kPlayPausePanel;
   // 6. The reload.
   if (reloadRequest && !Reload(table, mode)) return 1;
   // 7. The table.
@@ -375,20 +356,20 @@ int CCustomTable::Frame(CCardTable& table, int mode) {
       break;
   }
   // 14. Help and leaving.
-  if (TakeKey(kKeyF1)) {
+  if (TakeNewKey(kKeyF1)) {
     reloadRequest = 1;
     g_helpRequest = 1;
     return 0;
   }
-  if (TakeKey(kKeyF2)) {
+  if (TakeNewKey(kKeyF2)) {
     reloadRequest = 1;
     return 0;
   }
   // 15. The table's name and the messages.
   DrawMessages(table);
   if (play.state == kPlayPlaying && !bannerOn && !notice[0])
-    DrawCentred(table, "Escape: menu    Shift+R: deal again    1, 2, 3: save    Shift+1, 2, 3: load", kHintY,
-                kHintSize, kTextColourPale);
+    DrawAcross(table, "Escape: menu    Shift+R: deal again    1, 2, 3: save    Shift+1, 2, 3: load", kHintY,
+               kHintSize, kTextColourPale);
   return 1;
 }
 

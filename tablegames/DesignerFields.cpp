@@ -173,19 +173,19 @@ constexpr DesignerField kSettingsFields[] = {
 };
 
 constexpr DesignerButton kValueButtons[] = {
-    {"Pile text", -20, 585, kDesignerPageText, 0, 1},
-    {"More values", 75, 585, kDesignerPageMore, 0, 0},
-    {"Back", -20, 612, kDesignerPageFirst, 0, 0},
+    {"Pile text", -20, 585, kDesignerPageText, 0},
+    {"More values", 75, 585, kDesignerPageMore, 0},
+    {"Back", -20, 612, kDesignerPageFirst, 0},
 };
 constexpr DesignerButton kMoreButtons[] = {
-    {"More values", 20, 512, kDesignerPageMore, 0, 0},
-    {"Back", 40, 542, kDesignerPageValues, 0, 0},
+    {"More values", 20, 512, kDesignerPageMore, 0},
+    {"Back", 40, 542, kDesignerPageValues, 0},
 };
-constexpr DesignerButton kRuleButtons1[] = {{"Next", 20, 512, kDesignerPageRules2, 1, 0}, {"Back", 40, 542, kDesignerPageFirst, 0, 0}};
-constexpr DesignerButton kRuleButtons2[] = {{"Next", 20, 512, kDesignerPageRules3, 1, 0}, {"Back", 40, 542, kDesignerPageRules1, 0, 0}};
-constexpr DesignerButton kRuleButtons3[] = {{"Next", 20, 512, kDesignerPageRules4, 1, 0}, {"Back", 40, 542, kDesignerPageRules2, 0, 0}};
+constexpr DesignerButton kRuleButtons1[] = {{"Next", 20, 512, kDesignerPageRules2, 1}, {"Back", 40, 542, kDesignerPageFirst, 0}};
+constexpr DesignerButton kRuleButtons2[] = {{"Next", 20, 512, kDesignerPageRules3, 1}, {"Back", 40, 542, kDesignerPageRules1, 0}};
+constexpr DesignerButton kRuleButtons3[] = {{"Next", 20, 512, kDesignerPageRules4, 1}, {"Back", 40, 542, kDesignerPageRules2, 0}};
 // The last page's "next" goes back one page, as its back button goes back two.
-constexpr DesignerButton kRuleButtons4[] = {{"Next", 20, 445, kDesignerPageRules3, 0, 0}, {"Back", 40, 475, kDesignerPageRules2, 0, 0}};
+constexpr DesignerButton kRuleButtons4[] = {{"Next", 20, 445, kDesignerPageRules3, 0}, {"Back", 40, 475, kDesignerPageRules2, 0}};
 
 constexpr DesignerPage kPages[] = {
     {kDesignerPageValues, kValueFields, static_cast<int>(std::size(kValueFields)), kValueButtons, static_cast<int>(std::size(kValueButtons))},

@@ -14,11 +14,9 @@
 #include "Log.h"
 #include "PanelKit.h"
 #include "SpriteInstance.h"
+#include "TableKeys.h"
 
 namespace {
-
-constexpr int kKeyLeftShift = 0x2A;
-constexpr int kKeyRightShift = 0x36;
 
 // The arrow the held repeat follows, so a press on the other arrow starts its own repeat.
 int g_heldArrow = 0;
@@ -35,8 +33,6 @@ void PlaceArrows(int upX, int downX, int y) {
 
 }  // namespace
 
-CTextLayer* DesignerText(CCardTable& table) { return table.game ? &table.game->textLayers[kTextMain] : nullptr; }
-
 void DrawDesignerPanel(CCardTable& table, int x, int y, int cellsWide, int cellsHigh) {
   if (!table.game) return;
   DrawPanelBackground(&table.game->frameSprite, {x, y, LineUnitsToPixels(cellsWide), LineUnitsToPixels(cellsHigh)});
@@ -48,7 +44,7 @@ void DrawDesignerLine(CCardTable& table, int x, int y, int cells) {
 }
 
 void DrawDesignerLabel(CCardTable& table, const char* label, int x, int y, int width) {
-  CTextLayer* text = DesignerText(table);
+  CTextLayer* text = table.MainText();
   if (!text || !label) return;
   if (width > 0)
     text->DrawTextBox(label, x, y, Scaled(kDesignerLabelSize), width, 1);
@@ -57,7 +53,7 @@ void DrawDesignerLabel(CCardTable& table, const char* label, int x, int y, int w
 }
 
 void DrawDesignerValue(CCardTable& table, const DesignerField& field, int value, int x, int y, int width) {
-  CTextLayer* text = DesignerText(table);
+  CTextLayer* text = table.MainText();
   if (!text) return;
   char number[16];
   std::snprintf(number, sizeof number, "%d", value);
@@ -102,7 +98,7 @@ int RunHeldArrowPair(int upX, int downX, int y) {
       return direction;
     }
     g_designerRepeat += 1.0f / (g_frameRate > 0.0f ? g_frameRate : 60.0f);
-    const float period = DesignerShiftHeld() ? kDesignerRepeatShiftSeconds : kDesignerRepeatSeconds;
+    const float period = ShiftHeld() ? kDesignerRepeatShiftSeconds : kDesignerRepeatSeconds;
     if (g_designerRepeat < period) return 0;
     g_designerRepeat = 0.0f;
     return direction;
@@ -112,7 +108,7 @@ int RunHeldArrowPair(int upX, int downX, int y) {
 }
 
 int RunDesignerButton(CCardTable& table, const char* caption, int x, int y, int size, int active) {
-  CTextLayer* text = DesignerText(table);
+  CTextLayer* text = table.MainText();
   if (!text || !caption) return 0;
   const int height = text->TextHeight(size);
   const PanelRect rect = {x, y, text->TextWidth(caption, size), height};
@@ -129,8 +125,6 @@ const char* WithCaret(const char* text, int length, int typing) {
   std::snprintf(shown, sizeof shown, "%.*s%s", limit - 1, text ? text : "", typing ? "_" : "");
   return shown;
 }
-
-int DesignerShiftHeld() { return g_keyState[kKeyLeftShift] || g_keyState[kKeyRightShift]; }
 
 void TellDesigner(const char* text) {
   std::snprintf(g_designerNotice, sizeof g_designerNotice, "%s", text ? text : "");

@@ -7,15 +7,12 @@
 #include "TableDesigner.h"
 
 class CCardTable;
-class CTextLayer;
 
 constexpr int kDesignerLabelSize = 16;
 constexpr int kDesignerValueSize = 20;
 constexpr int kDesignerButtonSize = 20;
 constexpr int kDesignerTitleSize = 22;
 
-// The game's main text layer, or null without a game.
-CTextLayer* DesignerText(CCardTable& table);
 // The panel background stretched over the box of cells at display (x, y), then the box's lines.
 void DrawDesignerPanel(CCardTable& table, int x, int y, int cellsWide, int cellsHigh);
 // A separator line of `cells` cells at display (x, y).
@@ -40,7 +37,5 @@ int RunHeldArrowPair(int upX, int downX, int y);
 int RunDesignerButton(CCardTable& table, const char* caption, int x, int y, int size, int active);
 // The text as it is being typed: with a caret after it while `typing` (a copy, cut within `length`).
 const char* WithCaret(const char* text, int length, int typing);
-// 1 while either Shift key is held.
-int DesignerShiftHeld();
 // Shows the message for kDesignerNoticeSeconds (it is also logged).
 void TellDesigner(const char* text);

@@ -43,7 +43,6 @@ int RunFieldPage(CCardTable& table, const DesignerPage& page) {
                            Scaled(kDesignerButtonSize), 1))
       continue;
     g_designerPage = button.page;
-    if (button.textEntry) g_designerTextEntry = 1;
     if (button.endsFrame) return 0;
   }
   return 1;
@@ -57,9 +56,8 @@ void RunTextPage(CCardTable& table) {
   char* text = table.layout.piles[g_designerSelectedPile].text;
   if (table.game && !table.game->EditTextField(text, kPileTextBytes)) {
     g_designerPage = kDesignerPageValues;
-    g_designerTextEntry = 0;
   }
-  if (CTextLayer* layer = DesignerText(table))
+  if (CTextLayer* layer = table.MainText())
     layer->DrawTextBox(WithCaret(text, kPileTextBytes, g_designerPage == kDesignerPageText), PanelPixelX(kFieldLabelX),
                        PanelPixelY(kTextBoxY), Scaled(kTextSize), Scaled(kFieldWidth), 1);
 }

@@ -16,12 +16,13 @@
 #include "Input.h"
 #include "PanelKit.h"
 #include "TableDesigner.h"
+#include "TableKeys.h"
 #include "TextLayer.h"
 
 namespace {
 
 constexpr int kKeyLeftCtrl = 0x1D, kKeyRightCtrl = 0x9D;
-constexpr int kKeyC = 0x2E, kKeyD = 0x20, kKeyV = 0x2F;
+constexpr int kKeyC = 0x2E, kKeyV = 0x2F;
 constexpr int kKeyDelete = 0xD3, kKeyLeft = 0xCB, kKeyRight = 0xCD;
 
 // The add-piles panel, design units: its box of 7 x 11 cells (6 leave no room at 640 x 480 for a
@@ -39,13 +40,6 @@ constexpr int kFirstNumberX = 25, kFirstPlaceNumberX = 20, kFirstLabelRise = 22;
 constexpr int kFirstCells = 6, kFirstRows = 26, kFirstTypeX = 15;
 
 constexpr const char* kTypeWords[] = {"Normal", "Stock", "Gathering", "Kept out"};
-
-int KeyDown(int code) { return g_keyState[code] != 0; }
-int TakeKey(int code) {
-  if (!g_newKeyLatch || !KeyDown(code)) return 0;
-  g_newKeyLatch = 0;
-  return 1;
-}
 
 int SelectedValid() { return g_designerSelectedPile >= 0 && g_designerSelectedPile < kTablePiles; }
 
@@ -91,11 +85,11 @@ int PanelPixelX(int dx) { return Scaled(static_cast<float>(g_designerPanelX + dx
 int PanelPixelY(int dy) { return Scaled(static_cast<float>(g_designerPanelY + dy)); }
 
 void DrawNumberAt(CCardTable& table, int value, int x, int y) {
-  if (CTextLayer* text = DesignerText(table)) text->DrawNumber(value, x, y, Scaled(kDesignerValueSize), kTextColourNormal);
+  if (CTextLayer* text = table.MainText()) text->DrawNumber(value, x, y, Scaled(kDesignerValueSize), kTextColourNormal);
 }
 
 // One step of a place row: the position step, with Shift the extra step too.
-float PlaceStep() { return kDesignerPositionStep + (DesignerShiftHeld() ? kDesignerExtraStep : 0.0f); }
+float PlaceStep() { return kDesignerPositionStep + (ShiftHeld() ? kDesignerExtraStep : 0.0f); }
 
 void MoveRow(CCardTable& table, CCardPile& pile, float step) {
   const float oldY = static_cast<float>(PileCoordinate(pile.y));
@@ -133,7 +127,7 @@ void RunFirstPage(CCardTable& table, CCardPile& pile) {
       case 3:
         if (direction) pile.type = StepDesignerValue(pile.type, direction, {kLimitWrap, 0, 3});
         // The word is wider than the gap between the arrows: it stands after the label.
-        if (CTextLayer* text = DesignerText(table))
+        if (CTextLayer* text = table.MainText())
           text->DrawText(pile.type >= 0 && pile.type < 4 ? kTypeWords[pile.type] : "?", PanelPixelX(kFirstTypeX),
                          PanelPixelY(arrowY - kFirstLabelRise), Scaled(kDesignerLabelSize), 0, kTextColourNormal, 0);
         break;
@@ -146,7 +140,7 @@ void RunFirstPage(CCardTable& table, CCardPile& pile) {
         DrawNumberAt(table, PileCoordinate(pile.y), numberX, numberY);
         break;
       default:
-        if (direction) MoveRow(table, pile, direction * (DesignerShiftHeld() ? kDesignerPositionStep : kDesignerRowStep));
+        if (direction) MoveRow(table, pile, direction * (ShiftHeld() ? kDesignerPositionStep : kDesignerRowStep));
         DrawNumberAt(table, PileCoordinate(pile.y), numberX, numberY);
         break;
     }
@@ -170,20 +164,20 @@ int PileCoordinate(float place) {
 }
 
 void TakeDesignerPileKeys(CCardTable& table) {
-  const int ctrl = KeyDown(kKeyLeftCtrl) || KeyDown(kKeyRightCtrl);
+  const int ctrl = KeyHeld(kKeyLeftCtrl) || KeyHeld(kKeyRightCtrl);
   if (ctrl && SelectedValid()) {
-    if (TakeKey(kKeyC)) CopyPile(table);
-    if (TakeKey(kKeyD)) CopyText(table.layout.piles[g_designerSelectedPile].text, g_pileClipboard.text);
-    if (TakeKey(kKeyV)) PastePile(table);
+    if (TakeNewKey(kKeyC)) CopyPile(table);
+    if (TakeNewKey(kKeyD)) CopyText(table.layout.piles[g_designerSelectedPile].text, g_pileClipboard.text);
+    if (TakeNewKey(kKeyV)) PastePile(table);
   }
   if (g_designerTextEntry) return;
-  if (TakeKey(kKeyDelete) && table.layout.pileCount > 0) --table.layout.pileCount;
+  if (TakeNewKey(kKeyDelete) && table.layout.pileCount > 0) --table.layout.pileCount;
   const int open = g_designerPage != kDesignerPageClosed;
-  if (TakeKey(kKeyRight) && open && g_designerSelectedPile < table.layout.pileCount - 1) {
+  if (TakeNewKey(kKeyRight) && open && g_designerSelectedPile < table.layout.pileCount - 1) {
     ++g_designerSelectedPile;
     g_designerPanelMove = 1;
   }
-  if (TakeKey(kKeyLeft) && open && g_designerSelectedPile >= 1) {
+  if (TakeNewKey(kKeyLeft) && open && g_designerSelectedPile >= 1) {
     --g_designerSelectedPile;
     g_designerPanelMove = 1;
   }
@@ -254,7 +248,7 @@ void RunAddPilesPanel(CCardTable& table) {
     KeepArrowsInBox(&upX, &downX, Scaled(kAddPanelX) + LineUnitsToPixels(kAddPanelCells));
     const int direction = field.held ? RunHeldArrowPair(upX, downX, arrowY) : RunArrowPair(upX, downX, arrowY);
     if (direction) {
-      const int steps = field.limit.kind == kLimitNone && DesignerShiftHeld() ? 10 : 1;
+      const int steps = field.limit.kind == kLimitNone && ShiftHeld() ? 10 : 1;
       for (int s = 0; s < steps; ++s) *field.value = StepDesignerValue(*field.value, direction, field.limit);
     }
     DrawNumberAt(table, *field.value, Scaled(kAddNumberX), Scaled(y));
@@ -300,7 +294,7 @@ int RunPilePanelFrame(CCardTable& table, int (*otherPage)(CCardTable&, CCardPile
                         {PanelPixelX(-30), PanelPixelY(85), LineUnitsToPixels(cells), LineUnitsToPixels(first ? 27 : g_designerPage == kDesignerPageText ? 21 : 28)});
     table.game->panels[kPanelOptions].DrawBox(PanelPixelX(-30), PanelPixelY(85), cells, 1);
   }
-  if (CTextLayer* text = DesignerText(table)) {
+  if (CTextLayer* text = table.MainText()) {
     char title[32];
     std::snprintf(title, sizeof title, "Pile %d", g_designerSelectedPile + 1);
     text->DrawText(title, PanelPixelX(-20), PanelPixelY(88), Scaled(kDesignerLabelSize), 3, kTextColourHighlight, 0);

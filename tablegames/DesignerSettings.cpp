@@ -31,7 +31,7 @@ constexpr int kNameEntryBytes = kStoredLayoutNameBytes;
 
 void RunPanel(CCardTable& table) {
   DrawDesignerPanel(table, Scaled(kPanelX), Scaled(kPanelY), kPanelCells, kPanelRows);
-  CTextLayer* text = DesignerText(table);
+  CTextLayer* text = table.MainText();
   TableLayout& layout = table.layout;
   const PanelRect nameRect = {Scaled(kNameX), Scaled(kNameY), Scaled(kNameWidth), Scaled(kNameHeight)};
   if (text) {
@@ -43,7 +43,6 @@ void RunPanel(CCardTable& table) {
   if (PointerIn(nameRect) && ClickPending(kClickAnyLatch)) {
     TakeClick();
     g_designerNameEdit = 1;
-    g_designerTextEntry = 1;
   }
   DrawDesignerLine(table, Scaled(kPanelX), Scaled(kNameLineY), kPanelCells);
   int count = 0;
@@ -63,22 +62,19 @@ void RunPanel(CCardTable& table) {
     DrawDesignerLine(table, Scaled(kPanelX), Scaled(top + kLineDrop), kPanelCells);
   }
   const int size = Scaled(kDesignerButtonSize);
-  if (RunDesignerButton(table, "Description", Scaled(kDescriptionButtonX), Scaled(kButtonY), size, 1)) {
+  if (RunDesignerButton(table, "Description", Scaled(kDescriptionButtonX), Scaled(kButtonY), size, 1))
     g_designerSettings = kSettingsDescription;
-    g_designerTextEntry = 1;
-  }
   if (RunDesignerButton(table, "Close", Scaled(kCloseButtonX), Scaled(kButtonY), size, 1))
     g_designerSettings = kSettingsClosed;
 }
 
 void RunDescriptionPage(CCardTable& table) {
   DrawDesignerPanel(table, Scaled(kPageX), Scaled(kPageY), kPageCells, kPageRows);
-  CTextLayer* text = DesignerText(table);
+  CTextLayer* text = table.MainText();
   if (text)
     text->DrawText("The table's description (Enter ends it)", Scaled(kPageX + kPageInset), Scaled(kPageTitleY),
                    Scaled(kDesignerTitleSize), kTextStyleStandard, kTextColourPale, 0);
   if (table.game && !table.game->EditTextField(table.layout.description, kTableDescriptionBytes)) {
-    g_designerTextEntry = 0;
     g_designerSettings = kSettingsOpen;
   }
   if (text)
@@ -94,6 +90,5 @@ void RunDesignerSettings(CCardTable& table) {
   if (g_designerSettings == kSettingsDescription) RunDescriptionPage(table);
   if (g_designerNameEdit && table.game && !table.game->EditTextField(table.layout.name, kNameEntryBytes)) {
     g_designerNameEdit = 0;
-    g_designerTextEntry = 0;
   }
 }

@@ -14,13 +14,14 @@
 #include "GamePointer.h"
 #include "Input.h"
 #include "Log.h"
+#include "PanelKit.h"
 #include "SpriteDrawing.h"
 #include "SpriteInstance.h"
+#include "TableKeys.h"
 
 namespace {
 
-constexpr int kKeyEscape = 0x01, kKeyW = 0x11, kKeyR = 0x13, kKeyP = 0x19, kKeyA = 0x1E, kKeyD = 0x20;
-constexpr int kKeyF1 = 0x3B, kKeyF2 = 0x3C;
+constexpr int kKeyW = 0x11, kKeyP = 0x19, kKeyA = 0x1E;
 constexpr int kLeftButton = 0, kRightButton = 1;
 constexpr int kTextStyleOutlined = 0;
 
@@ -49,12 +50,8 @@ int TakeClick(int button) {
   return 1;
 }
 
-int Scaled(int design) { return static_cast<int>(design * g_uiScale); }
-
-CTextLayer* MainText(CCardTable& table) { return table.game ? &table.game->textLayers[kTextMain] : nullptr; }
-
 void DrawLabel(CCardTable& table, const char* text, int x, int y, int size, int colour) {
-  if (CTextLayer* layer = MainText(table))
+  if (CTextLayer* layer = table.MainText())
     layer->DrawText(text, DisplayFromLayout(x), DisplayFromLayout(y), Scaled(size), kTextStyleOutlined, colour, 0);
 }
 

@@ -169,7 +169,7 @@ void CFourPileGame::Play(CCardTable& table) {
     }
   }
   CStackSprite& stock = table.deckStack;
-  stock.cardsShown = std::clamp(kPlayingCards - table.nextCard, 0, kPlayingCards);
+  stock.cardsShown = table.DeckCardsLeft();
   stock.Draw();
 
   // The hover: the last pile whose top card holds the pointer.
@@ -193,7 +193,7 @@ void CFourPileGame::DrawTableTexts(CCardTable& table) {
     DrawFrameText(table, kStatusPlace, "No move left: lost", kTextColourHighlight);
   else
     DrawFrameCount(table, kStatusPlace, "Games played: %d", won + lost, kTextColourNormal);
-  DrawFrameCount(table, kStockPlace, "Stock: %d", std::clamp(kPlayingCards - table.nextCard, 0, kPlayingCards),
+  DrawFrameCount(table, kStockPlace, "Stock: %d", table.DeckCardsLeft(),
                  kTextColourNormal);
   DrawFrameCount(table, kWonPlace, "Won: %d", won, kTextColourNormal);
   DrawFrameCount(table, kLostPlace, "Lost: %d", lost, kTextColourNormal);

@@ -12,12 +12,11 @@
 #include "GameFlow.h"
 #include "Input.h"
 #include "Log.h"
+#include "PageText.h"
 #include "PanelKit.h"
+#include "TableKeys.h"
 
 namespace {
-
-constexpr int kKeyEscape = 0x01;
-constexpr int kKeyD = 0x20;
 
 constexpr float kComputerPause = 0.6f;  // seconds the computer waits before each of its moves
 constexpr float kMessageSeconds = 3.0f;
@@ -33,29 +32,6 @@ constexpr int kDeadwoodX = 530, kDeadwoodSize = 20;
 constexpr int kMessageY = 365, kMessageSize = 20;
 constexpr int kTextColourPale = 2;
 constexpr int kTextColourRed = 4;
-
-int KeyDown(int code) { return g_keyState[code] != 0; }
-int TakeKey(int code) {
-  if (!g_newKeyLatch || !KeyDown(code)) return 0;
-  g_newKeyLatch = 0;
-  return 1;
-}
-
-CTextLayer* MainText(CCardTable& table) { return table.game ? &table.game->textLayers[kTextMain] : nullptr; }
-
-void DrawAt(CCardTable& table, const char* text, int x, int y, int size, int colour) {
-  if (CTextLayer* layer = MainText(table))
-    layer->DrawText(text, Scaled(static_cast<float>(x)), Scaled(static_cast<float>(y)), Scaled(static_cast<float>(size)),
-                    kTextStyleStandard, colour, 0);
-}
-
-void DrawCentred(CCardTable& table, const char* text, int y, int size, int colour) {
-  CTextLayer* layer = MainText(table);
-  if (!layer) return;
-  const int width = layer->TextWidth(text, Scaled(static_cast<float>(size)));
-  layer->DrawText(text, (Scaled(800.0f) - width) / 2, Scaled(static_cast<float>(y)), Scaled(static_cast<float>(size)),
-                  kTextStyleStandard, colour, 0);
-}
 
 PanelRect ButtonRect(int x) {
   return {Scaled(static_cast<float>(x)), Scaled(static_cast<float>(kButtonY)), Scaled(kButtonWidth),
@@ -312,24 +288,25 @@ void CGinRummy::PlayPlayer(CCardTable& table) {
   const int ready = playerStep != 0 && hand.Count() == kGinHandCards && !play.CardsMoving(table);
   if (!ready) {
     // Under the stock and under the discard pile, what to do there.
-    if (playerStep == 0) DrawAt(table, "Draw a card", kFirstColumnX, kHintY, kHintSize, kTextColourPale);
+    if (playerStep == 0) table.DrawDesignText("Draw a card", kFirstColumnX, kHintY, kHintSize, kTextColourPale);
     const char* discard = playerStep == 0 ? "then discard here" : playerStep == 1 ? "Discard a card here" : "Discard another here";
-    if (playerStep <= 2) DrawAt(table, discard, kSecondColumnX, kHintY, kHintSize, kTextColourPale);
+    if (playerStep <= 2) table.DrawDesignText(discard, kSecondColumnX, kHintY, kHintSize, kTextColourPale);
     return;
   }
   const PanelRect endTurn = ButtonRect(kFirstColumnX), knock = ButtonRect(kSecondColumnX);
-  DrawAt(table, "End turn", kFirstColumnX, kButtonY, kButtonSize, PointerIn(endTurn) ? kTextColourHighlight : kTextColourNormal);
-  DrawAt(table, "Knock", kSecondColumnX, kButtonY, kButtonSize, PointerIn(knock) ? kTextColourHighlight : kTextColourNormal);
+  table.DrawDesignText("End turn", kFirstColumnX, kButtonY, kButtonSize,
+                       PointerIn(endTurn) ? kTextColourHighlight : kTextColourNormal);
+  table.DrawDesignText("Knock", kSecondColumnX, kButtonY, kButtonSize,
+                       PointerIn(knock) ? kTextColourHighlight : kTextColourNormal);
   const int click = ClickPending(kClickAnyLatch);
-  if ((click && PointerIn(endTurn)) || TakeKey(kKeyD)) {
+  if ((click && PointerIn(endTurn)) || TakeNewKey(kKeyD)) {
     if (click) TakeClick();
     EndPlayerTurn();
     return;
   }
   if (click && PointerIn(knock)) {
     TakeClick();
-    int total = 0;
-    table.GinFindMelds(hand, &total, nullptr, 0);
+    const int total = PlayerDeadwood(table);
     if (total < kGinKnockLimit) {
       Knock(table, kGinPlayerKnocks);
     } else {
@@ -342,26 +319,38 @@ void CGinRummy::PlayPlayer(CCardTable& table) {
   }
 }
 
+int CGinRummy::PlayerDeadwood(CCardTable& table) {
+  const CCardPile& hand = table.piles[kGinPlayerHand];
+  const int32_t* cards = hand.cards;
+  const int count = hand.Count();
+  if (deadwoodFound && std::equal(deadwoodHand.begin(), deadwoodHand.end(), cards, cards + count))
+    return playerDeadwood;
+  deadwoodHand.assign(cards, cards + count);
+  deadwoodFound = 1;
+  playerDeadwood = 0;
+  table.GinFindMelds(hand, &playerDeadwood, nullptr, 0);
+  return playerDeadwood;
+}
+
 void CGinRummy::DrawTexts(CCardTable& table) {
   char text[64];
   std::snprintf(text, sizeof text, "Computer: %d", table.ginComputerTotal);
-  DrawAt(table, text, kComputerTotalX, kComputerTotalY, kTotalSize, kTextColourNormal);
+  table.DrawDesignText(text, kComputerTotalX, kComputerTotalY, kTotalSize, kTextColourNormal);
   std::snprintf(text, sizeof text, "You: %d", table.ginPlayerTotal);
-  if (CTextLayer* layer = MainText(table)) {
+  if (CTextLayer* layer = table.MainText()) {
     const int size = Scaled(static_cast<float>(kTotalSize));
     layer->DrawText(text, Scaled(static_cast<float>(kRightEdge)) - layer->TextWidth(text, size),
                     Scaled(static_cast<float>(kPlayerTotalY)), size, kTextStyleStandard, kTextColourNormal, 0);
   }
   if (play.state == kPlayPlaying && turn == kGinComputerTurn)
-    DrawAt(table, "The computer plays", kFirstColumnX, kHintY, kHintSize, kTextColourPale);
+    table.DrawDesignText("The computer plays", kFirstColumnX, kHintY, kHintSize, kTextColourPale);
   if (play.state == kPlayPlaying && turn != kGinScoring) {
-    int total = 0;
-    table.GinFindMelds(table.piles[kGinPlayerHand], &total, nullptr, 0);
-    std::snprintf(text, sizeof text, "Deadwood: %d", total);
-    DrawAt(table, text, kDeadwoodX, kButtonY, kDeadwoodSize, kTextColourPale);
+    std::snprintf(text, sizeof text, "Deadwood: %d", PlayerDeadwood(table));
+    table.DrawDesignText(text, kDeadwoodX, kButtonY, kDeadwoodSize, kTextColourPale);
   }
   if (message[0]) {
-    DrawCentred(table, message, kMessageY, kMessageSize, leaving ? kTextColourRed : kTextColourHighlight);
+    if (CTextLayer* layer = table.MainText())
+      DrawCentred(*layer, message, 0, 800, kMessageY, kMessageSize, leaving ? kTextColourRed : kTextColourHighlight);
     messageTimer += 1.0f / CardFrameRate();
     if (messageTimer > kMessageSeconds && !scored && !leaving) message[0] = '\0';
   }
@@ -409,7 +398,7 @@ int CGinRummy::Frame(CCardTable& table, int mode) {
     SortHands(table);
   }
   DrawTexts(table);
-  if (TakeKey(kKeyEscape)) {
+  if (TakeNewKey(kKeyEscape)) {
     matchResetRequest = 1;
     newDealRequest = 1;
     return 0;

@@ -11,7 +11,9 @@
 // is missing or holds no Gin table shows a message and leaves.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "TablePlay.h"
 
@@ -78,4 +80,11 @@ class CGinRummy {
   void VoidDeal();
   void DrawTexts(CCardTable& table);
   void Say(const char* text);
+  // The deadwood of the player's hand, searched again only when its cards differ from those of the
+  // last search.
+  int PlayerDeadwood(CCardTable& table);
+
+  std::vector<int32_t> deadwoodHand;  // the player's cards at the last search, in their order
+  int deadwoodFound = 0;              // 1 once there has been a search
+  int playerDeadwood = 0;             // what it found
 };

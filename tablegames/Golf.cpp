@@ -39,8 +39,6 @@ constexpr FrameTextPlace kLostNumber{kRightCellLine, 104, 58, kLabelSize};
 // The status line stands centred above the band.
 constexpr int kStatusAboveBand = 44;
 
-int StockLeft(const CCardTable& table) { return std::clamp(kPlayingCards - table.nextCard, 0, kPlayingCards); }
-
 void PlaceCard(CCardTable& table, int id, int designX, int designY) {
   if (!PlayingCardId(id)) return;
   table.cards[id].PlaceAt(Scaled(designX), Scaled(designY));
@@ -142,7 +140,7 @@ void CGolf::Play(CCardTable& table) {
   int empty = 1;
   for (int c = 0; c < kGolfColumns; ++c) empty = empty && columns[0][c] == -1;
   if (result == kGolfPlaying && empty) {
-    const int left = StockLeft(table);
+    const int left = table.DeckCardsLeft();
     result = kGolfWon;
     ++won;
     score -= left;
@@ -164,7 +162,7 @@ void CGolf::Play(CCardTable& table) {
     for (int r = 0; r < counts[c] && r < kGolfRows; ++r)
       PlaceCard(table, columns[r][c], kGolfColumnX + kGolfColumnStep * c, kGolfRowY + kGolfRowStep * r);
   CStackSprite& stock = table.deckStack;
-  stock.cardsShown = StockLeft(table);
+  stock.cardsShown = table.DeckCardsLeft();
   stock.Draw();
   if (stock.cardsShown == 0) table.lineLayout.DrawBox(Scaled(kGolfStockX), Scaled(kGolfStockY), 3, 5);
   PlaceCard(table, foundation, kGolfFoundationX, kGolfFoundationY);
@@ -215,7 +213,7 @@ void CGolf::StatusText(char* text, int size) const {
 void CGolf::DrawTableTexts(CCardTable& table) {
   const int colour = kTextColourNormal;
   DrawFrameText(table, kStockLabel, "Stock", colour);
-  DrawFrameCount(table, kStockNumber, "%d", StockLeft(table), colour);
+  DrawFrameCount(table, kStockNumber, "%d", table.DeckCardsLeft(), colour);
   DrawFrameText(table, kPlayedLabel, "Played", colour);
   DrawFrameCount(table, kPlayedNumber, "%d", won + lost, colour);
   DrawFrameText(table, kWonLabel, "Won", colour);
@@ -223,7 +221,7 @@ void CGolf::DrawTableTexts(CCardTable& table) {
   DrawFrameText(table, kLostLabel, "Lost", colour);
   DrawFrameCount(table, kLostNumber, "%d", lost, colour);
 
-  CTextLayer* text = CardScreenText(table);
+  CTextLayer* text = table.MainText();
   if (!text || !table.game) return;
   char status[80];
   StatusText(status, sizeof status);

@@ -12,6 +12,7 @@
 #include "GamePointer.h"
 #include "Input.h"
 #include "Log.h"
+#include "PanelKit.h"
 #include "SolitaireKit.h"
 #include "SpriteInstance.h"
 
@@ -39,8 +40,6 @@ constexpr int kRedealOffsetX = 6, kRedealOffsetY = 40, kRedealSize = 17;
 // The counters in the band under the frame's line 7: three cells, their text inset.
 constexpr int kCounterOffsetX = 14, kCounterOffsetY = 28, kCounterSize = 20;
 constexpr int kTextColourPale = 2;
-
-int Scaled(int design) { return static_cast<int>(design * g_uiScale); }
 
 }  // namespace
 
@@ -82,9 +81,7 @@ void CKlondike::EmptyHands(CCardTable& table) {
   for (CCardHand& column : columns) column.Clear();
   for (CCardHand& foundation : foundations) foundation.Clear();
   waste.Clear();
-  held.Clear();
-  carrying = 0;
-  source = nullptr;
+  ClearCarry(held, source, carrying);
   winPause = 0;
   table.screenTimer = 0.0f;
 }
@@ -151,6 +148,14 @@ void CKlondike::Redeal(CCardTable& table) {
   if (n > 0) WriteLog("klondike: %d cards turned back into the stock", n);
 }
 
+CCardHand* CKlondike::DropTarget() {
+  for (CCardHand& foundation : foundations)
+    if (held.Overlaps(foundation)) return &foundation;
+  for (CCardHand& column : columns)
+    if (held.Overlaps(column)) return &column;
+  return nullptr;
+}
+
 void CKlondike::LetGo(CCardTable& table, CCardHand* target) {
   if (!target) return;
   const bool foundation = target >= foundations && target < foundations + kKlondikeFoundations;
@@ -178,14 +183,14 @@ void CKlondike::Play(CCardTable& table) {
 
   // The stock, and its redeal once it is empty.
   CStackSprite& stock = table.deckStack;
-  const int stockLeft = std::max(0, kPlayingCards - table.nextCard);
+  const int stockLeft = table.DeckCardsLeft();
   stock.cardsShown = stockLeft;
   stock.Draw();
   const int stockX = stock.topCardX, stockY = stock.topCardY;
   const int busy = carrying || held.count > 0;
   if (stockLeft == 0) {
     table.lineLayout.DrawBox(stockX, stockY, 3, 5);
-    if (CTextLayer* text = CardScreenText(table))
+    if (CTextLayer* text = table.MainText())
       text->DrawText("Redeal", stockX + Scaled(kRedealOffsetX), stockY + Scaled(kRedealOffsetY), Scaled(kRedealSize),
                      kTextStyleStandard, kTextColourHighlight, 0);
     if (!busy && PointerOnCard(stockX, stockY)) {
@@ -225,42 +230,23 @@ void CKlondike::Play(CCardTable& table) {
       if (card && !card->faceUp) {
         card->faceUp = 1;
       } else if (card) {
-        column.MoveCardsTo(held, hoverCard);
-        source = &column;
-        carrying = 1;
+        PickUp(held, source, carrying, column, hoverCard);
       }
     } else {
-      waste.MoveCardsTo(held, waste.count - 1);
-      source = &waste;
-      carrying = 1;
+      PickUp(held, source, carrying, waste, waste.count - 1);
     }
   }
 
   // The held cards follow the pointer and are let go where they overlap; those not taken glide
   // back to their source.
-  if (carrying) {
-    held.x = static_cast<float>(g_pointerX);
-    held.y = static_cast<float>(g_pointerY);
-    CCardHand* target = nullptr;
-    for (CCardHand& foundation : foundations)
-      if (!target && held.Overlaps(foundation)) target = &foundation;
-    for (CCardHand& column : columns)
-      if (!target && held.Overlaps(column)) target = &column;
-    if (target) DrawCardMarker(table, target->drawnX, target->drawnY);
-    held.Draw(cards, -1, 0);
-    if (!g_mouseState.buttons[0]) {
-      LetGo(table, target);
-      carrying = 0;
-    }
-  } else {
-    GlideBackToSource(held, source, cards);
-  }
+  CarryHeld(table, held, source, carrying, [this] { return DropTarget(); },
+            [this, &table](CCardHand* target) { LetGo(table, target); });
 }
 
 // The counters stand in the three cells the frame's lines 9, 10 and 11 open in the band under
 // line 7; the wide cell before them holds a reminder of the keys.
 void CKlondike::DrawTableTexts(CCardTable& table) {
-  CTextLayer* text = CardScreenText(table);
+  CTextLayer* text = table.MainText();
   if (!text || !table.game) return;
   const CLineLayout& frame = table.game->panels[kPanelDialogFrame];
   const LayoutLine* band = frame.lines[7];

@@ -70,5 +70,8 @@ class CKlondike : public CClassicCardGame {
   void EmptyHands(CCardTable& table);
   void Redeal(CCardTable& table);
   void FitColumnFan(CCardHand& column);
+  // The first foundation that overlaps the held cards, else the first column that does; null for
+  // none.
+  CCardHand* DropTarget();
   void LetGo(CCardTable& table, CCardHand* target);
 };

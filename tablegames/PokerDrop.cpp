@@ -14,10 +14,11 @@
 #include "Log.h"
 #include "PanelKit.h"
 #include "Playfield.h"
+#include "TableKeys.h"
 
 namespace {
 
-constexpr int kKeyEscape = 0x01, kKeyF1 = 0x3B, kKeyF2 = 0x3C, kKeyPause = 0x19;
+constexpr int kKeyPause = 0x19;
 constexpr int kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyUp = 0xC8, kKeyDown = 0xD0;
 
 // The small cards' hit width is the drawn width less this (design units), so a card standing
@@ -60,16 +61,6 @@ const char* const kRules[] = {
 };
 constexpr int kRuleCount = sizeof(kRules) / sizeof(kRules[0]);
 
-int KeyDown(int code) { return g_keyState[code] != 0; }
-
-CTextLayer* MainText(CCardTable& table) { return table.game ? &table.game->textLayers[kTextMain] : nullptr; }
-
-// Moves `value` toward `target` by `step`, stopping exactly on it.
-float Approach(float value, float target, float step) {
-  if (value < target) return std::min(value + step, target);
-  if (value > target) return std::max(value - step, target);
-  return value;
-}
 
 }  // namespace
 
@@ -176,7 +167,7 @@ void CPokerDrop::NextCard(CCardTable& table) {
 float CPokerDrop::FallSpeed(const CCardTable& table) const {
   float speed = pokerFallSpeed;
   if (falling.y < Px(kPokerEntryLine)) speed = kPokerEntrySpeed;
-  if (KeyDown(kKeyDown) && downLatch) speed = kPokerDropSpeed;
+  if (KeyHeld(kKeyDown) && downLatch) speed = kPokerDropSpeed;
   if (table.pokerPaused) speed = 0.0f;
   return speed;
 }
@@ -197,7 +188,7 @@ int CPokerDrop::FallAndLand(CCardTable& table) {
   const float limit = static_cast<float>(SmallCardHeight()) / 2.0f;
   stepY_ = std::min(FallSpeed(table) * Px(kPokerFallScale) / CardFrameRate(), limit);
   falling.y += stepY_;
-  const int side = KeyDown(kKeyLeft) || KeyDown(kKeyRight);
+  const int side = KeyHeld(kKeyLeft) || KeyHeld(kKeyRight);
   int touched = 0, held = 0;
   for (int c = 0; c < kPokerColumns; ++c) {
     CCardHand& column = columns[c];
@@ -240,9 +231,9 @@ void CPokerDrop::EndWrap(CCardTable& table) {
 void CPokerDrop::MoveSideways(CCardTable& table) {
   if (table.pokerPaused) return;
   const float step = Px(kPokerSideSpeed) / CardFrameRate();
-  if (KeyDown(kKeyRight)) {
+  if (KeyHeld(kKeyRight)) {
     Steer(table, 1, step);
-  } else if (KeyDown(kKeyLeft)) {
+  } else if (KeyHeld(kKeyLeft)) {
     Steer(table, -1, step);
   } else {
     const float first = columns[0].x, last = columns[kPokerColumns - 1].x;
@@ -291,7 +282,7 @@ void CPokerDrop::Steer(CCardTable& table, int direction, float step) {
 }
 
 void CPokerDrop::UseReserve(CCardTable& table) {
-  if (!KeyDown(kKeyUp) || !upLatch || table.pokerPaused || falling.count == 0) return;
+  if (!KeyHeld(kKeyUp) || !upLatch || table.pokerPaused || falling.count == 0) return;
   upLatch = 0;
   if (reserve.count < kPokerReserveCards && table.nextCard < kPlayingCards) {
     falling.MoveCardsTo(reserve, 0);
@@ -333,7 +324,7 @@ void CPokerDrop::DrawFalling(CCardTable& table) {
 // The rules panel: a shaded box, the title, the rule lines and the OK button, which takes a click
 // that is still pending.
 void CPokerDrop::DrawRules(CCardTable& table) {
-  CTextLayer* text = MainText(table);
+  CTextLayer* text = table.MainText();
   if (!text) return;
   const int dx = screenRight_ / 2 - (kRulesBoxLeft + kRulesBoxRight) / 2;
   const int dy = screenBottom_ / 2 - (kRulesBoxTop + kRulesBoxBottom) / 2;
@@ -415,7 +406,7 @@ void CPokerDrop::PlayFrame(CCardTable& table) {
     MoveSideways(table);
     UseReserve(table);
   }
-  table.deckStack.cardsShown = std::max(kPlayingCards - table.nextCard, 0);
+  table.deckStack.cardsShown = table.DeckCardsLeft();
   table.deckStack.Draw();
   if (falling.count > 0) DrawFalling(table);
   reserve.Draw(table.cards, -1, 0);
@@ -424,7 +415,7 @@ void CPokerDrop::PlayFrame(CCardTable& table) {
 
 // The reserve's label, a reminder of the keys, and the pause.
 void CPokerDrop::DrawLabels(CCardTable& table) {
-  CTextLayer* text = MainText(table);
+  CTextLayer* text = table.MainText();
   if (!text) return;
   auto draw = [&](const char* line, float x, float y, float size, int colour) {
     text->DrawText(line, static_cast<int>(Px(x)), static_cast<int>(Px(y)), static_cast<int>(Px(size)),
@@ -448,10 +439,10 @@ int CPokerDrop::Run(CCardTable& table, int reset) {
   screenRight_ = static_cast<int>(Px(800.0f));
   screenBottom_ = static_cast<int>(Px(600.0f));
 
-  if (!KeyDown(kKeyDown)) downLatch = 1;
-  if (!KeyDown(kKeyUp)) upLatch = 1;
-  if (!KeyDown(kKeyPause)) pauseLatch = 1;
-  if (!KeyDown(kKeyLeft) && !KeyDown(kKeyRight)) sideLatch = 1;
+  if (!KeyHeld(kKeyDown)) downLatch = 1;
+  if (!KeyHeld(kKeyUp)) upLatch = 1;
+  if (!KeyHeld(kKeyPause)) pauseLatch = 1;
+  if (!KeyHeld(kKeyLeft) && !KeyHeld(kKeyRight)) sideLatch = 1;
   // The screen takes clicks only while the button is down: once it is up, a click that something
   // here took (or the menu's 2) is over.
   if (!LeftButtonDown()) g_clickLatch = 0;
@@ -462,8 +453,8 @@ int CPokerDrop::Run(CCardTable& table, int reset) {
     else
       PlayFrame(table);
     // The keys.
-    if (KeyDown(kKeyF2) || KeyDown(kKeyF1)) {
-      if (KeyDown(kKeyF1) && !KeyDown(kKeyF2)) g_helpRequest = 1;
+    if (KeyHeld(kKeyF2) || KeyHeld(kKeyF1)) {
+      if (KeyHeld(kKeyF1) && !KeyHeld(kKeyF2)) g_helpRequest = 1;
       Clear(table);
       if (owner) {
         owner->SetMenuLayout(kMenuLayoutLeaving);
@@ -472,7 +463,7 @@ int CPokerDrop::Run(CCardTable& table, int reset) {
       g_pointerMode = 1;
       return 0;
     }
-    if (KeyDown(kKeyEscape) && g_escapeLatch && owner) {
+    if (KeyHeld(kKeyEscape) && g_escapeLatch && owner) {
       g_escapeLatch = 0;
       owner->inGameMenuOpen = 1;
       owner->SetMenuLayout(kMenuLayoutCardMenu);
@@ -487,7 +478,7 @@ int CPokerDrop::Run(CCardTable& table, int reset) {
     if (!ServeMenu(table)) return 0;
   }
   if (!rulesDismissed) DrawRules(table);
-  if (KeyDown(kKeyPause) && pauseLatch) {
+  if (KeyHeld(kKeyPause) && pauseLatch) {
     pauseLatch = 0;
     table.pokerPaused = table.pokerPaused ? 0 : 1;
   }

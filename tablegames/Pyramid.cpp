@@ -142,7 +142,7 @@ void CPyramid::RemoveChosen(CCardTable& table) {
 void CPyramid::Play(CCardTable& table) {
   CCard* cards = table.cards;
   CStackSprite& stock = table.deckStack;
-  stock.cardsShown = std::clamp(kPlayingCards - table.nextCard, 0, kPlayingCards);
+  stock.cardsShown = table.DeckCardsLeft();
 
   const int pointed = PointedPlace();
   for (int p = 0; p < kPyramidPlaces; ++p) {

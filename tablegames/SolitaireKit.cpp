@@ -7,6 +7,7 @@
 #include "CardTable.h"
 #include "Game.h"
 #include "GamePointer.h"
+#include "Input.h"
 #include "PanelKit.h"
 #include "SpriteInstance.h"
 
@@ -17,8 +18,6 @@ void DrawCardMarker(CCardTable& table, int x, int y) {
   marker.PlaceAt(x, y);
   marker.Draw(table.cards);
 }
-
-CTextLayer* CardScreenText(CCardTable& table) { return table.game ? &table.game->textLayers[kTextMain] : nullptr; }
 
 int RunOutScreenTimer(CCardTable& table, float seconds) {
   table.screenTimer += 1.0f / CardFrameRate();
@@ -56,6 +55,29 @@ void GlideBackToSource(CCardHand& held, CCardHand*& source, CCard* cards) {
   }
 }
 
+void PickUp(CCardHand& held, CCardHand*& source, int32_t& carrying, CCardHand& from, int index) {
+  from.MoveCardsTo(held, index);
+  source = &from;
+  carrying = 1;
+}
+
+void ClearCarry(CCardHand& held, CCardHand*& source, int32_t& carrying) {
+  held.Clear();
+  carrying = 0;
+  source = nullptr;
+}
+
+void HoldAtPointer(CCardHand& held) {
+  held.x = static_cast<float>(g_pointerX);
+  held.y = static_cast<float>(g_pointerY);
+}
+
+int DrawCarry(CCardTable& table, CCardHand& held, const CCardHand* target) {
+  if (target) DrawCardMarker(table, target->drawnX, target->drawnY);
+  held.Draw(table.cards, -1, 0);
+  return !g_mouseState.buttons[0];
+}
+
 void SetUpDeckStack(CCardTable& table, int x, int y, int dx, int dy, const int (&words)[3], int capped) {
   CStackSprite& stock = table.deckStack;
   // The deck stack is the table's, and other screens (blackjack's shoe) show another picture on it.
@@ -68,7 +90,7 @@ void SetUpDeckStack(CCardTable& table, int x, int y, int dx, int dy, const int (
 }
 
 void DrawFrameText(CCardTable& table, const FrameTextPlace& place, const char* text, int colour) {
-  CTextLayer* layer = CardScreenText(table);
+  CTextLayer* layer = table.MainText();
   if (!layer || !text || !table.game) return;
   const CLineLayout& frame = table.game->panels[kPanelDialogFrame];
   layer->DrawText(text, ScaledFrom(LineX(frame, place.line), static_cast<float>(place.dx)),

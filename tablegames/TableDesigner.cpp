@@ -12,8 +12,10 @@
 #include "GameFlow.h"
 #include "Input.h"
 #include "Log.h"
+#include "PageText.h"
 #include "PanelKit.h"
 #include "StoredLayouts.h"
+#include "TableKeys.h"
 #include "TextLayer.h"
 
 int32_t g_designerReset = 1;
@@ -34,7 +36,6 @@ float g_designerNoticeAge = 0.0f;
 
 namespace {
 
-constexpr int kKeyEscape = 0x01;
 constexpr int kDesignerShoeDecks = 4;
 
 // The three buttons at the top, design units.
@@ -66,7 +67,7 @@ int RunTopButtons(CCardTable& table, int pathFlag) {
   const int size = Scaled(kTopButtonSize), y = Scaled(kTopButtonY);
   const int adding = table.addPilesState == kAddPilesOpen;
   const char* addCaption = adding ? "Place the row" : "Add piles";
-  if (CTextLayer* text = DesignerText(table)) {
+  if (CTextLayer* text = table.MainText()) {
     const PanelRect addRect = {Scaled(kAddButtonX), y, text->TextWidth(addCaption, size), text->TextHeight(size)};
     const int over = active && PointerIn(addRect);
     text->DrawText(addCaption, addRect.x, y, size, kTextStyleStandard, over ? kTextColourHighlight : kTextColourNormal, 0);
@@ -90,12 +91,8 @@ int RunTopButtons(CCardTable& table, int pathFlag) {
 
 void DrawNotice(CCardTable& table) {
   if (!g_designerNotice[0]) return;
-  if (CTextLayer* text = DesignerText(table)) {
-    const int size = Scaled(kNoticeSize);
-    const int width = text->TextWidth(g_designerNotice, size);
-    text->DrawText(g_designerNotice, (Scaled(800.0f) - width) / 2, Scaled(kNoticeY), size, kTextStyleStandard,
-                   kTextColourRed, 0);
-  }
+  if (CTextLayer* text = table.MainText())
+    DrawCentred(*text, g_designerNotice, 0, 800, kNoticeY, kNoticeSize, kTextColourRed);
   g_designerNoticeAge += 1.0f / CardFrameRate();
   if (g_designerNoticeAge > kDesignerNoticeSeconds) g_designerNotice[0] = '\0';
 }
@@ -203,8 +200,7 @@ int CCardTable::RunTableDesigner(int pathFlag) {
   DrawBackdrop();
   if (!RunTopButtons(*this, pathFlag)) return 0;
   // 7. The piles.
-  DrawPileMarkers();
-  for (int k = 0; k < LivePileCount(); ++k) DrawPile(&piles[k], -1, 0, 0, 0);
+  DrawLivePiles();
   // 8, 9. The add-piles panel or its row, and the pile under the pointer.
   RunAddPilesPanel(*this);
   ChooseDesignerPile(*this);

@@ -151,13 +151,12 @@ const char* DesignerValueWord(const DesignerField& field, int value);
 int32_t* DesignerFieldWord(CCardTable& table, const DesignerField& field, int pile);
 
 // A text button of a page: its caption at (panel x + dx, panel y + dy) and the page it opens;
-// `endsFrame` 1 ends the designer's frame at once, `textEntry` 1 opens the pile text's entry.
+// `endsFrame` 1 ends the designer's frame at once.
 struct DesignerButton {
   const char* caption;
   int dx, dy;
   int page;
   int endsFrame;
-  int textEntry;
 };
 
 // A page of the pile panel that is a column of arrow fields with buttons under it.

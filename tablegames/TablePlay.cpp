@@ -8,13 +8,10 @@
 #include "GamePointer.h"
 #include "Input.h"
 #include "SpriteInstance.h"
+#include "TableKeys.h"
 
 namespace {
 
-constexpr int kKeyEscape = 0x01;
-constexpr int kKeyR = 0x13;
-constexpr int kKeyLeftShift = 0x2A;
-constexpr int kKeyRightShift = 0x36;
 constexpr int kRestartCommand = 100;
 constexpr int kLeftButton = 0;
 constexpr int kRightButton = 1;
@@ -67,7 +64,7 @@ void ShapeThrow(float* vx, float* vy) {
 }
 
 int TakeRestartCommand() {
-  const int shiftR = g_newKeyLatch && g_keyState[kKeyR] && (g_keyState[kKeyLeftShift] || g_keyState[kKeyRightShift]);
+  const int shiftR = g_newKeyLatch && KeyHeld(kKeyR) && ShiftHeld();
   if (!shiftR && g_nextScreen != kRestartCommand) return 0;
   g_nextScreen = -1;
   g_newKeyLatch = 0;

@@ -61,14 +61,6 @@ void DrawCard(CCardTable& table, int id) {
   if (ValidCardId(id)) table.cards[id].Draw(table.cards);
 }
 
-CTextLayer* MainText(CCardTable& table) { return table.game ? &table.game->textLayers[kTextMain] : nullptr; }
-
-void DrawLabel(CCardTable& table, const char* text, int designX, int designY, int size, int colour) {
-  if (CTextLayer* layer = MainText(table))
-    layer->DrawText(text, Scaled(static_cast<float>(designX)), Scaled(static_cast<float>(designY)),
-                    Scaled(static_cast<float>(size)), kTextStyleStandard, colour, 0);
-}
-
 PanelRect DesignBox(int x, int y, int width, int height) {
   return PanelRect{Scaled(static_cast<float>(x)), Scaled(static_cast<float>(y)), Scaled(static_cast<float>(width)),
                    Scaled(static_cast<float>(height))};
@@ -196,10 +188,11 @@ void CTrickGame::Select(CCardTable& table) {
   table.lineLayout.DrawBox(keep.x, keep.y, kBoxCellsWide, kBoxCellsHigh);
   table.lineLayout.DrawBox(refuse.x, refuse.y, kBoxCellsWide, kBoxCellsHigh);
   const int onKeep = PointerIn(keep), onRefuse = PointerIn(refuse);
-  DrawLabel(table, "Keep", kKeepX + 16, kBoxY + 9, kTextSize, onKeep ? kTextColourHighlight : kTextColourNormal);
-  DrawLabel(table, "Refuse", kRefuseX + 10, kBoxY + 9, kTextSize, onRefuse ? kTextColourHighlight : kTextColourNormal);
-  DrawLabel(table, turn == kSidePlayer ? "Your choice" : "The computer chooses", kOfferX - 40, kOfferY - 30,
-            kSmallTextSize, kTextColourNormal);
+  table.DrawDesignText("Keep", kKeepX + 16, kBoxY + 9, kTextSize, onKeep ? kTextColourHighlight : kTextColourNormal);
+  table.DrawDesignText("Refuse", kRefuseX + 10, kBoxY + 9, kTextSize,
+                       onRefuse ? kTextColourHighlight : kTextColourNormal);
+  table.DrawDesignText(turn == kSidePlayer ? "Your choice" : "The computer chooses", kOfferX - 40, kOfferY - 30,
+                       kSmallTextSize, kTextColourNormal);
 
   if (g_mouseState.buttons[0]) {
     if (releaseLatch && onKeep) keepRequest = 1;
@@ -404,32 +397,33 @@ void CTrickGame::DrawTrickCards(CCardTable& table) {
 // trick totals (or the game's result) in the bottom band.
 void CTrickGame::DrawTableTexts(CCardTable& table) {
   char text[64];
-  DrawLabel(table, "You", 40, 30, kTextSize, kTextColourNormal);
+  table.DrawDesignText("You", 40, 30, kTextSize, kTextColourNormal);
   std::snprintf(text, sizeof text, "Tricks: %d", tricks[0]);
-  DrawLabel(table, text, 40, 58, kTextSize, kTextColourHighlight);
-  DrawLabel(table, "Computer", 648, 30, kTextSize, kTextColourNormal);
+  table.DrawDesignText(text, 40, 58, kTextSize, kTextColourHighlight);
+  table.DrawDesignText("Computer", 648, 30, kTextSize, kTextColourNormal);
   std::snprintf(text, sizeof text, "Tricks: %d", tricks[1]);
-  DrawLabel(table, text, 648, 58, kTextSize, kTextColourHighlight);
+  table.DrawDesignText(text, 648, 58, kTextSize, kTextColourHighlight);
   const int bandY = table.game && table.game->panels[kPanelDialogFrame].lines[7]
                         ? static_cast<int>(table.game->panels[kPanelDialogFrame].lines[7]->y / g_uiScale)
                         : 500;
-  DrawLabel(table, "Games won", 36, bandY + 14, kSmallTextSize, kTextColourNormal);
+  table.DrawDesignText("Games won", 36, bandY + 14, kSmallTextSize, kTextColourNormal);
   std::snprintf(text, sizeof text, "%d : %d", gamesWon[0], gamesWon[1]);
-  DrawLabel(table, text, 36, bandY + 40, kTextSize, kTextColourHighlight);
-  DrawLabel(table, "Trumps", 188, bandY + 14, kSmallTextSize, kTextColourNormal);
-  DrawLabel(table, kSuitNames[kTrumpSuit], 188, bandY + 40, kTextSize, kTextColourHighlight);
+  table.DrawDesignText(text, 36, bandY + 40, kTextSize, kTextColourHighlight);
+  table.DrawDesignText("Trumps", 188, bandY + 14, kSmallTextSize, kTextColourNormal);
+  table.DrawDesignText(kSuitNames[kTrumpSuit], 188, bandY + 40, kTextSize, kTextColourHighlight);
   if (result != 0) {
-    DrawLabel(table, result == 1 ? "You win" : "The computer", 340, bandY + 14, kTextSize, kTextColourHighlight);
-    DrawLabel(table, result == 1 ? "this game!" : "wins this game", 340, bandY + 40, kTextSize, kTextColourHighlight);
+    table.DrawDesignText(result == 1 ? "You win" : "The computer", 340, bandY + 14, kTextSize, kTextColourHighlight);
+    table.DrawDesignText(result == 1 ? "this game!" : "wins this game", 340, bandY + 40, kTextSize,
+                         kTextColourHighlight);
   } else {
-    DrawLabel(table, "Tricks in all", 340, bandY + 14, kSmallTextSize, kTextColourNormal);
+    table.DrawDesignText("Tricks in all", 340, bandY + 14, kSmallTextSize, kTextColourNormal);
     std::snprintf(text, sizeof text, "%d : %d", trickTotals[0], trickTotals[1]);
-    DrawLabel(table, text, 340, bandY + 40, kTextSize, kTextColourNormal);
+    table.DrawDesignText(text, 340, bandY + 40, kTextSize, kTextColourNormal);
   }
   const char* whose = state == 1 ? "Choose" : turn == kSidePlayer ? "Your turn" : "The computer";
-  if (state == 2 && !gameOver) DrawLabel(table, whose, 492, bandY + 28, kTextSize, kTextColourNormal);
-  DrawLabel(table, "Esc: menu", 644, bandY + 14, kSmallTextSize, 2);
-  DrawLabel(table, "F2: leave", 644, bandY + 40, kSmallTextSize, 2);
+  if (state == 2 && !gameOver) table.DrawDesignText(whose, 492, bandY + 28, kTextSize, kTextColourNormal);
+  table.DrawDesignText("Esc: menu", 644, bandY + 14, kSmallTextSize, 2);
+  table.DrawDesignText("F2: leave", 644, bandY + 40, kSmallTextSize, 2);
 }
 
 int CCardTable::RunTrickGame(int reset) {
