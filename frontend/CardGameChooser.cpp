@@ -85,14 +85,13 @@ int CFrontEnd::CardGameChooser() {
   char name[kStoredLayoutNameBytes];
   if (layoutView) {
     StoredLayoutName(first + g_state.selected, name);
-    DrawCentredText(text, name, kTitleLeft, kTitleWidth, kTitleY, kLayoutTitleSize, kTextStyleStandard,
-                    kTextColourNormal);
+    DrawCentred(text, name, kTitleLeft, kTitleWidth, kTitleY, kLayoutTitleSize, kTextColourNormal);
   } else {
-    DrawCentredText(text, CardChooserTexts[g_state.selected], kTitleLeft, kTitleWidth, kTitleY, kCategoryTitleSize,
-                    kTextStyleStandard, kTextColourNormal);
+    DrawCentred(text, CardChooserTexts[g_state.selected], kTitleLeft, kTitleWidth, kTitleY, kCategoryTitleSize,
+                kTextColourNormal);
   }
-  DrawCentredText(text, layoutView ? "Click a table, then Start" : "Click a game, then Start", kTitleLeft,
-                  kTitleWidth, kHintY, kHintSize, kTextStyleStandard, kTextColourNormal);
+  DrawCentred(text, layoutView ? "Click a table, then Start" : "Click a game, then Start", kTitleLeft, kTitleWidth,
+              kHintY, kHintSize, kTextColourNormal);
 
   // One row takes the click of a frame: once a row has it, the rows after it are only drawn.
   int clicked = 0, hoveredMode = kNoCardMode;
@@ -117,10 +116,8 @@ int CFrontEnd::CardGameChooser() {
       StoredLayoutName(first + i, name);
       caption = name;
     }
-    const int size = Scaled(kRowTextSize);
-    const int x = rect.x + (rect.width - text.TextWidth(caption, size)) / 2;
-    text.DrawText(caption, x, Scaled(kRowTextY + kRowPitch * i), size, kTextStyleStandard,
-                  over ? kTextColourHighlight : kTextColourNormal, layoutView ? kLayoutNameOption : 0);
+    DrawRowCaption(text, caption, rect, kRowTextY + kRowPitch * i, kRowTextSize, over,
+                   layoutView ? kLayoutNameOption : 0);
   }
 
   // The picture of the game under the pointer, else of the game chosen.
@@ -136,8 +133,8 @@ int CFrontEnd::CardGameChooser() {
     if (!chosen && ChosenCardMode == CardCategoryScreen(kCustomTableCategory)) chosen = "your own table";
     char line[96];
     std::snprintf(line, sizeof line, "Start plays %s", chosen ? chosen : "the game you click");
-    DrawCentredText(text, line, kPreviewPanel.x, kPreviewPanel.width, kPreviewPanel.y + kPreviewPanel.height / 2 - 12,
-                    kPreviewTextSize, kTextStyleStandard, kTextColourNormal);
+    DrawCentred(text, line, kPreviewPanel.x, kPreviewPanel.width, kPreviewPanel.y + kPreviewPanel.height / 2 - 12,
+                kPreviewTextSize, kTextColourNormal);
   }
 
   const int pages = StoredLayoutPages();

@@ -1,7 +1,5 @@
 #include "ChooserPage.h"
 
-#include <cstring>
-
 #include "ArrowSprites.h"
 #include "Blitters.h"
 #include "Display.h"
@@ -9,7 +7,6 @@
 #include "GameFlow.h"
 #include "LineLayout.h"
 #include "ScoreLayout.h"
-#include "ScoreRecords.h"
 
 PanelRect PageButtonRect(const PageButton& button) {
   return PanelRect{Scaled(button.x), Scaled(button.y), LineUnitsToPixels(button.unitsWide),
@@ -54,33 +51,23 @@ void DrawPageBackground(CGame& game, Sprite* picture, const PanelRect* designPan
   }
 }
 
-void DrawFramedBox(CGame& game, int x, int y, int unitsWide, int unitsHigh) {
-  const int px = Scaled(x), py = Scaled(y);
+void DrawFramedBoxAt(CGame& game, int px, int py, int unitsWide, int unitsHigh) {
   DrawPanelBackground(&game.frameSprite,
                       PanelRect{px, py, LineUnitsToPixels(unitsWide), LineUnitsToPixels(unitsHigh)});
   game.panels[kPanelOptions].DrawBox(px, py, unitsWide, unitsHigh);
 }
 
-void DrawPageLine(CGame& game, int x, int y, int units, int orientation) {
-  const int horizontal = orientation == kHorizontal;
-  game.panels[kPanelOptions].DrawStraightLine(Scaled(x), Scaled(y), horizontal ? units : 0, horizontal ? 0 : units, 1,
-                                              orientation);
+void DrawFramedBox(CGame& game, int x, int y, int unitsWide, int unitsHigh) {
+  DrawFramedBoxAt(game, Scaled(x), Scaled(y), unitsWide, unitsHigh);
 }
 
-void DrawCentredText(CTextLayer& text, const char* line, int left, int width, int y, int size, int style,
-                     int colour) {
-  if (!line) return;
+void DrawRowCaption(CTextLayer& text, const char* caption, const PanelRect& rect, int y, int size, int lit,
+                    int option) {
   const int pixels = Scaled(size);
-  const int x = Scaled(left) + (Scaled(width) - text.StyledTextWidth(line, pixels, style)) / 2;
-  text.DrawText(line, x, Scaled(y), pixels, style, colour, 0);
+  text.DrawText(caption, rect.x + (rect.width - text.TextWidth(caption, pixels)) / 2, Scaled(y), pixels,
+                kTextStyleStandard, lit ? kTextColourHighlight : kTextColourNormal, option);
 }
 
 void DrawShrunkName(CTextLayer& text, const char* name, int x, int y, int size, int limit, int colour) {
-  if (!name) return;
-  int kept = 0;
-  const int fitted = FittedNameSize(text, name, size, limit, 1, &kept);
-  char shown[kNameBytes];
-  std::memcpy(shown, name, static_cast<size_t>(kept));
-  shown[kept] = 0;
-  text.DrawText(shown, x, y + (size - fitted) / 2, fitted, kTextStyleStandard, colour, 0);
+  DrawFittedName(text, name, x, y, size, limit, 1, colour, 1);
 }

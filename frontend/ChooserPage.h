@@ -1,6 +1,6 @@
 // What the chooser pages share (the card-game, time-trial and table choosers and the high-score
-// browser): the page's background, its text buttons, the framed row boxes, centred titles and the
-// names that shrink to their column.
+// browser): the page's background, its text buttons, the framed row boxes and the list rows'
+// captions and the names that shrink to their column. Centred texts and lines are PageText.h's.
 //
 // Positions are 800 x 600 design units, scaled by g_uiScale where they are drawn; box sizes are
 // line units (LineLayout.h). A button acts in one of two ways: held (the left button is down over
@@ -10,6 +10,7 @@
 // button is still down. Main thread only.
 #pragma once
 
+#include "PageText.h"
 #include "PanelKit.h"
 
 class CGame;
@@ -45,13 +46,12 @@ void DrawArrowSprite(int arrow, int x, int y);
 void DrawPageBackground(CGame& game, Sprite* picture, const PanelRect* designPanels, int count);
 // The frame sprite stretched behind a box of line units at a design corner, and the box's sides.
 void DrawFramedBox(CGame& game, int x, int y, int unitsWide, int unitsHigh);
-// A straight line of line units at a design point (orientation kHorizontal or kVertical).
-void DrawPageLine(CGame& game, int x, int y, int units, int orientation);
-
-// The text centred in the design band [left, left + width) at design y and design size.
-void DrawCentredText(CTextLayer& text, const char* line, int left, int width, int y, int size, int style,
-                     int colour);
-// A name from a fixed field (at most its 255 bytes read) at display x, y: drawn at `size`, one
-// smaller at a time until it measures at most `limit` pixels (down to the shared smallest size,
-// then cut), and moved down by half of what it shrank, so a shrunk name stays on its row's middle.
+// The same box with its corner at back-buffer pixels px, py.
+void DrawFramedBoxAt(CGame& game, int px, int py, int unitsWide, int unitsHigh);
+// A list row's caption centred across `rect` at design y and design size, lit while `lit`; `option`
+// is DrawText's.
+void DrawRowCaption(CTextLayer& text, const char* caption, const PanelRect& rect, int y, int size, int lit,
+                    int option = 0);
+// A name from a fixed field at display x, y: ScoreLayout.h's DrawFittedName (strict) in `colour`,
+// moved down by half of what it shrank, so a shrunk name stays on its row's middle.
 void DrawShrunkName(CTextLayer& text, const char* name, int x, int y, int size, int limit, int colour);

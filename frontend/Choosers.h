@@ -47,6 +47,8 @@ struct TrialEntry {
   int difficulty;
   int hook;
 };
+// The difficulty of a time-trial game value: its own for 2..12, 3 for any other.
+int TrialDifficultyOf(int value);
 // Entry 11 list + row; a zero entry for one out of range.
 TrialEntry TrialEntryOf(int list, int row);
 // The rows a time trial must clear: by the trial's list (Sprint, Climb, Endurance, Expert), its
@@ -85,6 +87,8 @@ PanelRect BrowserRowRect(int row);
 struct HighScoreRecord;
 struct StatsRecord;
 int BrowserFullRows(const HighScoreRecord* rows, int entry);
+// A row shown full: with `trial`, a time at or above kEmptyTrialTime; else a score of 10 or more.
+int ShownTableRow(const HighScoreRecord& row, int trial);
 // A mini row's rows per lock of the first shape; 0 without locks or below 0.01.
 float MiniRowsPerLock(const StatsRecord& stats);
 extern const PageButton kBrowserOpenButton, kBrowserBackButton;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kSettingsScreen = 3;
-
 // The device buttons: each shows one device (ControlsDevice) and gives its player a preset.
 struct DeviceButton {
   int button;      // ControlsButtons index

@@ -49,16 +49,13 @@ CFrontEnd::CFrontEnd()
       InfoTexts(),
       ShortNameTexts(),
       CaptionTexts(),
-      InfoLabels(),
-      InfoValues(),
       DominoesDescriptions(),
       DominoesNames(),
       TimeTrialCodes(),
       ProfileProgress(),
       PlayerBindings(),
       PresetBindings(),
-      KeyNameText(),
-      StateWordsB() {
+      KeyNameText() {
   std::memcpy(DominoesSetup, kFirstDominoesPreset, sizeof DominoesSetup);
   TableListPosition = 0;
   ChooserExitFlag = 0;
@@ -69,7 +66,6 @@ CFrontEnd::CFrontEnd()
   g_pointerView.height = kFrontEndPointerSize;
   MenuTextAlive = 1;
   ButtonsLoaded = 1;
-  StateWordA = 1;
   SettingsReturnMode = 2;
   MenuLayoutWidth = kMenuLayoutWidth;
   MenuLayoutHeight = kMenuLayoutHeight;

@@ -37,12 +37,21 @@ class CPlayfield;
 constexpr int kTextSlotBytes = 50;
 typedef char TextSlotText[kTextSlotBytes];
 
+// The settings page's screen code (the main menu's is kMainMenuScreen).
+constexpr int kSettingsScreen = 3;
+
 // The text tables' sizes.
 constexpr int kGameNameTexts = 58;      // the table list's positions
 constexpr int kSingleGameNames = 36;    // positions 0..35; 36..57 are the variants of request 34
 constexpr int kTimeTrialLists = 4;
 constexpr int kTimeTrialListEntries = 11;
 constexpr int kTimeTrialTexts = kTimeTrialLists * kTimeTrialListEntries;  // 44
+// A time-trial game value v is time-trial game v - kTimeTrialValueBase.
+constexpr int kTimeTrialValueBase = 2;
+// The requests named here: the falling-block game in a variant, and a time-trial game (its
+// variant the time-trial game).
+constexpr int kVariantRequest = 34;
+constexpr int kTimeTrialRequest = 66;
 constexpr int kCardChooserTexts = 10;
 constexpr int kInfoTabTexts = 8;
 constexpr int kShortNameTexts = 16;
@@ -71,6 +80,11 @@ constexpr int kOptionToggleCount = 4;
 constexpr int kProfileIconFrames = 2;
 constexpr int kPlayerButtonsFirst = 10;  // OptionButtons 10 + 5p .. 14 + 5p belong to player p
 constexpr int kPlayerButtonsEach = 5;
+// The OptionButtons index of player p's button `role` (0 the label, 1 human, 2 computer, 3 off,
+// 4 the keys).
+constexpr int PlayerButtonIndex(int player, int role) {
+  return kPlayerButtonsFirst + kPlayerButtonsEach * player + role;
+}
 constexpr int kBackButton = 32;          // OptionButtons 32: back, on every options page
 constexpr int kSliderKnobA = 33, kSliderKnobB = 34;
 
@@ -236,6 +250,8 @@ class CFrontEnd {
   // characters made again (MascotSetState 0 or -99, or the tile set loaded or freed since).
   void RunMascot();
   void MakeMascots();
+  // The six mascots released; MakeMascots makes them again.
+  void ReleaseMascots();
   // The player buttons' click (SettingsPage's last step).
   void ActOnPlayerButtons();
   // The numbers beside the two sliders and the captions of the marks that have none of their own.
@@ -283,9 +299,9 @@ class CFrontEnd {
   void SubMenuAction(int item);
   // The left-button action of item 0..13 or 19.
   void ActOnItem(int item);
-  // The start of the profile's game: reload, scenery, a random tile set, screen 18 with its
-  // request; the click is taken.
-  void StartProfileGame();
+  // The start of the profile's game: reload, scenery, a random tile set (RandomTileSet's
+  // avoidThree), screen 18 with its request; the click is taken.
+  void StartProfileGame(int avoidThree = 1);
   // The two starts of the small panel and of the information pages' tab 2: the practice game
   // (request 9, the help box's flag set, a top-out clears 20 rows and play goes on) and the
   // showcase (screen 27, request 34 with variant 9).
@@ -344,8 +360,6 @@ class CFrontEnd {
   TextSlotText InfoTexts[kInfoTabTexts];
   TextSlotText ShortNameTexts[kShortNameTexts];
   TextSlotText CaptionTexts[kCaptionTexts];
-  TextSlotText InfoLabels[kInfoPairs];  // written by the information pages
-  TextSlotText InfoValues[kInfoPairs];
   char DominoesDescriptions[kDominoesVariants][kDominoesDescriptionBytes];
   TextSlotText DominoesNames[kDominoesVariants];
   int32_t TimeTrialCodes[kTimeTrialTexts];
@@ -360,13 +374,10 @@ class CFrontEnd {
   char KeyNameText[kKeyNameBytes];
 
   // Our own words: the controls page's open capture (0 none, 1 left, 2 right, 3 up, 4 down, 5
-  // action), the capture's mouse latch (1 once the left button was up since the capture opened),
-  // the state word the constructor sets to 1, and the three it sets to 0.
+  // action) and the capture's mouse latch (1 once the left button was up since the capture opened).
   int32_t ControlsCapture;
   int32_t CaptureMouseLatch;
   int32_t ControlsClickHold;  // 1 after a capture took a key, until the left button is up
-  int32_t StateWordA;
-  int32_t StateWordsB[3];
 
   // The option pages' own state, which lives for the run.
   struct SettingsPageState {
@@ -393,9 +404,8 @@ class CFrontEnd {
   } optionsPage = {0, 1, {}, {}, 0, 1, 0.0f, 0, 0.0f, 0};
   struct VariantSetupState {
     int32_t firstEntry;
-    int32_t selectedVariant;  // 0..6
-    int32_t pageIndex;        // nothing changes it: the rows show variants 0..6
-  } variantSetup = {1, 0, 0};
+    int32_t selectedVariant;  // 0..6; the rows show variants 0..6
+  } variantSetup = {1, 0};
   struct InfoPagesState {
     int32_t shownTab;  // 0..6
     int32_t firstEntry;

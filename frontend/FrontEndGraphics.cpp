@@ -11,6 +11,7 @@
 #include "FrontEndPictures.h"
 #include "GameFlow.h"
 #include "Log.h"
+#include "PanelKit.h"
 #include "Pixels.h"
 #include "SpriteBuilders.h"
 
@@ -24,7 +25,6 @@ constexpr uint32_t kButtonFlags = kSpriteLoop | kSpriteVisible;
 
 float GraphicsScale() { return g_smallGraphics ? kSmallGraphicsScale : 1.0f; }
 int AtScale(int size) { return static_cast<int>(static_cast<float>(size) * GraphicsScale()); }
-int Placed(int design) { return static_cast<int>(static_cast<float>(design) * g_uiScale); }
 
 // A released record holds nothing at all, so that no hot spot of an unloaded sprite stays behind.
 void ReleaseAndClear(Sprite* sprite) {
@@ -43,7 +43,7 @@ int LoadSheet(const char* path) {
 // graphics scale. A sprite that cannot be made is left empty.
 void CutSprite(Sprite* sprite, const SheetCut& cut, uint16_t key, DesignPoint place) {
   ReleaseAndClear(sprite);
-  if (!CreateSprite(sprite, Placed(place.x), Placed(place.y), AtScale(cut.width), AtScale(cut.height), cut.frames,
+  if (!CreateSprite(sprite, Scaled(place.x), Scaled(place.y), AtScale(cut.width), AtScale(cut.height), cut.frames,
                     kButtonFlags, kMemorySystem, key, 16)) {
     ReleaseAndClear(sprite);
     return;
@@ -59,7 +59,7 @@ void CutMarks(Sprite* marks, int count, int row, int size, const DesignPoint* pl
   CutSprite(&marks[0], cut, kMarkKey, places[0]);
   for (int i = 1; i < count; ++i) {
     if (!CopySpriteShallow(&marks[0], &marks[i])) continue;
-    SetSpritePosition(&marks[i], Placed(places[i].x), Placed(places[i].y));
+    SetSpritePosition(&marks[i], Scaled(places[i].x), Scaled(places[i].y));
   }
 }
 
@@ -67,7 +67,7 @@ void CutMarks(Sprite* marks, int count, int row, int size, const DesignPoint* pl
 constexpr uint16_t kKnobRim = 0x7A00, kKnobFace = 0xFE48;
 void MakeKnob(Sprite* knob, DesignPoint place) {
   ReleaseAndClear(knob);
-  if (!CreateSprite(knob, Placed(place.x), Placed(place.y), AtScale(kSliderKnobWidth), AtScale(kSliderKnobHeight), 1,
+  if (!CreateSprite(knob, Scaled(place.x), Scaled(place.y), AtScale(kSliderKnobWidth), AtScale(kSliderKnobHeight), 1,
                     kSpriteStill | kSpriteVisible, kMemorySystem, kFrontEndKey, 16)) {
     ReleaseAndClear(knob);
     return;
@@ -87,7 +87,7 @@ DesignPoint OptionButtonPlace(int index) {
   if (index < kPlayerButtonsFirst || index >= kPlayerButtonsFirst + kFrontEndSeats * kPlayerButtonsEach)
     return index >= 0 && index < kOptionButtonCount ? kOptionButtonPlaces[index] : DesignPoint{0, 0};
   const int player = (index - kPlayerButtonsFirst) / kPlayerButtonsEach;
-  const int first = kPlayerButtonsFirst + player * kPlayerButtonsEach;
+  const int first = PlayerButtonIndex(player, 0);
   int x = kPlayerRowLeft;
   for (int i = first; i < index; ++i) x += kPlayerButtonWidths[i - kPlayerButtonsFirst] + kPlayerButtonGap;
   return DesignPoint{x, kPlayerRowTop + kPlayerRowStep * player};
@@ -144,7 +144,7 @@ void CFrontEnd::LoadButtons() {
 
   ReleaseAndClear(&WeightPageSprites[0]);
   if (LoadSheet(kWeightPicture.path) &&
-      !CreateThumbnailSprite(&WeightPageSprites[0], Placed(kWeightPagePlaces[0].x), Placed(kWeightPagePlaces[0].y),
+      !CreateThumbnailSprite(&WeightPageSprites[0], Scaled(kWeightPagePlaces[0].x), Scaled(kWeightPagePlaces[0].y),
                              kWeightPicture.width, kWeightPicture.height, AtScale(kWeightPicture.width),
                              AtScale(kWeightPicture.height), kFrontEndKey, 1, nullptr))
     WeightPageSprites[0] = Sprite{};
@@ -158,9 +158,9 @@ void CFrontEnd::LoadButtons() {
         rows[f] = s - 1;
       }
       ReleaseAndClear(&WeightPageSprites[s]);
-      if (!CreateFramedSprite(&WeightPageSprites[s], Placed(kWeightPagePlaces[s].x), Placed(kWeightPagePlaces[s].y),
-                              AtScale(cut.width), AtScale(kWeightButtonHeight), kFrontEndKey, cut.frames, columns,
-                              rows, cut.width, kWeightButtonHeight, nullptr, 1))
+      if (!CreateFramedSprite(&WeightPageSprites[s], Scaled(kWeightPagePlaces[s].x), Scaled(kWeightPagePlaces[s].y),
+                              AtScale(cut.width), AtScale(kWeightButtonHeight), kFrontEndKey, cut.frames, columns, rows,
+                              cut.width, kWeightButtonHeight, nullptr, 1))
         WeightPageSprites[s] = Sprite{};
     }
   }
@@ -188,7 +188,7 @@ void CFrontEnd::ReleaseButtonSprites() {
 
 void CFrontEnd::LoadBackgrounds(int options, int menu) {
   // The backgrounds cover the whole display at every size.
-  const int width = Placed(kOptionsBackground.width), height = Placed(kOptionsBackground.height);
+  const int width = Scaled(kOptionsBackground.width), height = Scaled(kOptionsBackground.height);
   struct Background {
     int wanted;
     Sprite* sprite;

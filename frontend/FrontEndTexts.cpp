@@ -42,7 +42,6 @@ namespace {
 // from 13.
 constexpr int kFirstListCodes[kTimeTrialListEntries] = {6, 2, 3, 7, 8, 4, 5, 9, 10, 11, 12};
 constexpr int kLaterListsFirstCode = 13;
-constexpr int kTimeTrialCodeBase = 2;  // game value v is time-trial game v - 2
 // BuildTexts' argument that refills only the names of the single games.
 constexpr int kRefillGameNames = 20;
 
@@ -132,7 +131,7 @@ void CFrontEnd::BuildTexts(int which) {
     for (int row = 0; row < kTimeTrialListEntries; ++row) {
       const int entry = list * kTimeTrialListEntries + row;
       TimeTrialCodes[entry] = TimeTrialCodeOf(list, row);
-      PutText(TimeTrialTexts[entry], TrialTableTitle(TimeTrialCodes[entry] - kTimeTrialCodeBase));
+      PutText(TimeTrialTexts[entry], TrialTableTitle(TimeTrialCodes[entry] - kTimeTrialValueBase));
     }
   }
   for (int i = 0; i < kCardChooserTexts; ++i) PutText(CardChooserTexts[i], kCardCategoryNames[i]);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kVariantRequest = 34;
-constexpr int kTimeTrialRequest = 66;
 constexpr int kFirstVariantPosition = 36;
 constexpr int kFirstLateVariantPosition = 45;  // variant 9 has no place in the list
 constexpr int kShortOrderGames = 16;
@@ -53,7 +51,8 @@ constexpr int kCardCategoryCount = sizeof kCardCategories / sizeof kCardCategori
 
 // The difficulty of each time-trial game value 2..12; the values 13..34 are all 3.
 constexpr int kTrialDifficulty[] = {2, 2, 2, 1, 3, 2, 1, 3, 3, 3, 2};
-constexpr int kFirstTrialEntry = 2, kLastTrialEntry = 34, kFirstTallEntry = 13;
+constexpr int kLastTrialEntry = kTimeTrialValueBase + kTimeTrialGames - 1, kFirstTallEntry = 13;
+static_assert(kLastTrialEntry == 34);
 
 }  // namespace
 
@@ -88,6 +87,10 @@ int ListPositionOfTable(int order, int table) {
   return -1;
 }
 
+int TrialDifficultyOf(int value) {
+  return value >= kTimeTrialValueBase && value < kFirstTallEntry ? kTrialDifficulty[value - kTimeTrialValueBase] : 3;
+}
+
 int CardCategoryScreen(int category) {
   return category >= 0 && category < kCardCategoryCount ? kCardCategories[category].screenMode : kNoCardMode;
 }
@@ -110,10 +113,10 @@ int CFrontEnd::SelectGame(int entry, int row, int force, int list) {
   TableListPosition = list >= 0 && list < kTimeTrialLists ? row + kTimeTrialListEntries * list : row;
   if (Game) Game->trialListIndex = list;
   g_starFieldFullHeight = 0;
-  if (entry >= kFirstTrialEntry && entry <= kLastTrialEntry) {
-    g_difficulty = entry < kFirstTallEntry ? kTrialDifficulty[entry - kFirstTrialEntry] : 3;
+  if (entry >= kTimeTrialValueBase && entry <= kLastTrialEntry) {
+    g_difficulty = TrialDifficultyOf(entry);
     g_starFieldFullHeight = entry >= kFirstTallEntry ? 1 : 0;
-    RequestScreen(kTimeTrialRequest, entry - kFirstTrialEntry);
+    RequestScreen(kTimeTrialRequest, entry - kTimeTrialValueBase);
   }
   return 1;
 }

@@ -23,10 +23,8 @@ constexpr int kBrowserScreen = 36;
 constexpr int kMainTableScreen = 10;
 constexpr int kFewestPoints = 10;  // a main or mini row below this many points is empty
 // The list column and its titles.
-constexpr int kColumnX = 20, kColumnSideX = 8, kColumnEdgeX = 262, kColumnUnits = 30;
 constexpr int kBoxUnitsWide = 12, kBoxUnitsHigh = 2, kBoxAboveTitle = 10;
 constexpr int kTitleTextSize = 18;
-constexpr int kLayerWrap = 128, kLayerMode = 7, kLayerTranslucent = 2;
 // The selected table.
 constexpr int kTitleLeft = 320, kTitleWidth = 470, kTitleY = 8, kTitleSize = 40;
 constexpr int kPanelX = 320, kPanelY = 62, kPanelUnitsWide = 23, kPanelUnitsHigh = 17;
@@ -40,7 +38,6 @@ constexpr int kPopupX = 530, kPopupY = 110, kPopupUnitsWide = 12, kPopupUnitsHig
 constexpr int kPopupLabelX = 545, kPopupValueX = 700, kPopupLineY = 125, kPopupLinePitch = 22, kPopupSize = 15;
 constexpr float kLowestShownRatio = 0.01f;
 constexpr int kJumpLabelY = 470, kJumpLabelSize = 16;
-constexpr PanelRect kPagePanels[] = {{0, 0, 300, 600}, {300, 0, 500, 600}};
 
 BrowserState g_state;
 
@@ -55,11 +52,6 @@ const HighScoreRecord* RowsOfEntry(CGame& game, int entry) {
     case kEntryTrial: return game.TrialTableRows(entry - kBrowserFirstTrial);
     default: return game.MiniTableRows(entry - kBrowserFirstMini);
   }
-}
-
-int RowValid(const HighScoreRecord& row, EntryKind kind) {
-  if (kind == kEntryTrial) return std::isfinite(row.stats.lockSeconds) && row.stats.lockSeconds >= kEmptyTrialTime;
-  return row.stats.score >= kFewestPoints;
 }
 
 PanelRect MiniHotSpot(int row) {
@@ -146,11 +138,16 @@ const int kBrowserJumps[4] = {0, 34, kBrowserFirstTrial, kBrowserFirstMini};
 
 BrowserState& BrowserStatics() { return g_state; }
 
+int ShownTableRow(const HighScoreRecord& row, int trial) {
+  if (trial) return std::isfinite(row.stats.lockSeconds) && row.stats.lockSeconds >= kEmptyTrialTime;
+  return row.stats.score >= kFewestPoints;
+}
+
 int BrowserFullRows(const HighScoreRecord* rows, int entry) {
   if (!rows) return 0;
   // One empty row empties the rest of the table, whatever stands below it.
   int full = 0;
-  while (full < kTableRows && RowValid(rows[full], KindOf(entry))) ++full;
+  while (full < kTableRows && ShownTableRow(rows[full], KindOf(entry) == kEntryTrial)) ++full;
   return full;
 }
 
@@ -161,7 +158,7 @@ float MiniRowsPerLock(const StatsRecord& stats) {
 }
 
 PanelRect BrowserTitleRect(const ListScrollState& list, int entry) {
-  return PanelRect{Scaled(kColumnX), Scaled(ListEntryY(list, entry, kBrowserFirstTitleY) - kBoxAboveTitle),
+  return PanelRect{Scaled(kListColumnX), Scaled(ListEntryY(list, entry, kBrowserFirstTitleY) - kBoxAboveTitle),
                    LineUnitsToPixels(kBoxUnitsWide), LineUnitsToPixels(kBoxUnitsHigh)};
 }
 
@@ -184,9 +181,9 @@ int CFrontEnd::HighScoreBrowser() {
   g_state.selected = std::clamp(g_state.selected, 0, kBrowserEntries - 1);
   const int acts = Playfield->ScreenMode == kBrowserScreen;
 
-  DrawPageBackground(game, nullptr, kPagePanels, static_cast<int>(std::size(kPagePanels)));
-  DrawCentredText(text, g_scoreBrowserTitles[g_state.selected], kTitleLeft, kTitleWidth, kTitleY, kTitleSize,
-                  kTextStyleStandard, kTextColourNormal);
+  DrawPageBackground(game, nullptr, kListPagePanels, static_cast<int>(std::size(kListPagePanels)));
+  DrawCentred(text, g_scoreBrowserTitles[g_state.selected], kTitleLeft, kTitleWidth, kTitleY, kTitleSize,
+              kTextColourNormal);
   DrawTablePanel(game, g_state.selected, acts);
 
   if (KindOf(g_state.selected) == kEntryMain) {
@@ -222,18 +219,12 @@ int CFrontEnd::HighScoreBrowser() {
   }
 
   if (acts) TakeListButtons(list, kBrowserLimits);
-  ScrollList(list, kBrowserLimits, step, &ListScroll, &ListScrollPosition, kLayerWrap);
-
   // The list: its background scrolls with it, then each entry's box and title.
-  const HostRect clip{Scaled(kColumnSideX), 0, Scaled(kColumnEdgeX), Scaled(600.0f)};
-  SetSpritePosition(&game.frameSprite, Scaled(kColumnSideX), 0);
-  DrawLayerSprite(&ListScroll, kLayerMode, &ListScrollPosition, &game.frameSprite, &clip, nullptr, kLayerTranslucent);
-  SetSpritePosition(&game.frameSprite, 0, 0);
-  DrawPageLine(game, kColumnSideX, 0, kColumnUnits, kVertical);
-  DrawPageLine(game, kColumnEdgeX, 0, kColumnUnits, kVertical);
+  ScrollListColumn(*this, list, kBrowserLimits, step);
+  DrawListColumnSides(game);
   for (int entry = std::max(0, list.top - 1); entry <= std::min(kBrowserEntries - 1, list.top + 10); ++entry) {
     const int titleY = ListEntryY(list, entry, kBrowserFirstTitleY);
-    DrawFramedBox(game, kColumnX, titleY - kBoxAboveTitle, kBoxUnitsWide, kBoxUnitsHigh);
+    DrawFramedBox(game, kListColumnX, titleY - kBoxAboveTitle, kBoxUnitsWide, kBoxUnitsHigh);
     const PanelRect rect = BrowserTitleRect(list, entry);
     // Titles take part only while a click waits, which they leave for the list's buttons.
     const int over = acts && ClickPending(kClickLatchOne) && PointerIn(rect);
@@ -241,10 +232,7 @@ int CFrontEnd::HighScoreBrowser() {
       g_state.selected = entry;
       if (list.top == 0) game.currentMainTable = entry;
     }
-    const int size = Scaled(kTitleTextSize);
-    const char* title = g_scoreBrowserTitles[entry];
-    text.DrawText(title, rect.x + (rect.width - text.TextWidth(title, size)) / 2, Scaled(titleY), size,
-                  kTextStyleStandard, over ? kTextColourHighlight : kTextColourNormal, 0);
+    DrawRowCaption(text, g_scoreBrowserTitles[entry], rect, titleY, kTitleTextSize, over);
   }
   StepListRows(list, kBrowserLimits);
   DrawListButtons();

@@ -1,7 +1,6 @@
 // The information pages ("About the game", screen code 40): seven tabs of text and a tab back to
 // the main menu; the third tab also starts the showcase and the practice game.
 #include <algorithm>
-#include <cstdio>
 
 #include "FlowWords.h"
 #include "FrontEnd.h"
@@ -91,10 +90,6 @@ int CFrontEnd::InfoPages() {
       g_frontEndRequest = 1;
     }
     s.firstEntry = 0;
-    for (int k = 0; k < kInfoPairs; ++k) {
-      std::snprintf(InfoLabels[k], kTextSlotBytes, "%s", kFactLabels[k]);
-      std::snprintf(InfoValues[k], kTextSlotBytes, "%s", kFactValues[k]);
-    }
   }
   s.shownTab = std::clamp(s.shownTab, 0, kTabs - 1);
   const int tab = s.shownTab;
@@ -137,8 +132,8 @@ int CFrontEnd::InfoPages() {
     DrawCentred(text, "What it counts", 490.0f, 300.0f, 70.0f, 20, kTextColourHighlight);
     for (int k = 0; k < kInfoPairs; ++k) {
       const int rowY = Scaled(100.0f + 25.0f * static_cast<float>(k));
-      text.DrawTextBox(InfoLabels[k], Scaled(kTextX), rowY, Scaled(15), Scaled(160), 1);
-      text.DrawTextBox(InfoValues[k], Scaled(500), rowY, Scaled(15), Scaled(280), 1);
+      text.DrawTextBox(kFactLabels[k], Scaled(kTextX), rowY, Scaled(15), Scaled(160), 1);
+      text.DrawTextBox(kFactValues[k], Scaled(500), rowY, Scaled(15), Scaled(280), 1);
     }
     DrawPageBox(game, kPageX, 480.0f, 24, 5, 1);
     text.DrawTextBox(page.blocks[0], Scaled(kTextX), Scaled(495), bodySize, width, 1);

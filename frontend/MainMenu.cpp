@@ -22,10 +22,8 @@ constexpr int kProfileGameScreen = 18;
 constexpr int kQuitLayout = 1;
 constexpr int kQuitQuestion = 1;  // RunModalMenu's mode: the yes/no question
 constexpr int kPracticeRequest = 9;
-constexpr int kVariantRequest = 34;
 constexpr int kShowcaseVariant = 9;
 constexpr int kShowcaseScreen = 27;
-constexpr int kTimeTrialRequest = 66;
 constexpr int kProfileGameRequest = 67;
 
 // The small panel's answers and the top-out rule its practice game plays by.
@@ -67,14 +65,7 @@ void CFrontEnd::SubMenuAction(int item) {
     return;
   }
   WriteLog("main menu: %s", kMenuItems[item].caption);
-  if (item == 15) {
-    ReloadIfAsked();
-    StartGameScenery(0);
-    LoadTileSetNumber(RandomTileSet(0));
-    field.ScreenMode = kProfileGameScreen;
-    RequestScreen(kProfileGameRequest, 0);
-    TakeClick();
-  }
+  if (item == 15) StartProfileGame(0);
   field.ScreenMode = kMenuTransitionScreen;
   g_menuSubChoice = kMenuItems[item].subChoice;
   if (item == 14 || item == 15 || item == 16) {
@@ -286,10 +277,10 @@ void CFrontEnd::ActOnItem(int item) {
   }
 }
 
-void CFrontEnd::StartProfileGame() {
+void CFrontEnd::StartProfileGame(int avoidThree) {
   ReloadIfAsked();
   StartGameScenery(0);
-  LoadTileSetNumber(RandomTileSet(1));
+  LoadTileSetNumber(RandomTileSet(avoidThree));
   if (Playfield) Playfield->ScreenMode = kProfileGameScreen;
   RequestScreen(kProfileGameRequest, 0);
   TakeClick();

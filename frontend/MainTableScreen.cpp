@@ -21,18 +21,13 @@ int PreviousTable(int table) {
   return table <= 0 || table >= kMainTablesStepped ? kMainTablesStepped - 1 : table - 1;
 }
 
-void RenderMainTitle(CGame& game) {
-  game.textLayers[kTextMain].ClearSlots();
-  game.ShowTableTitle(kTableMain);
-}
-
 // Back: the table of the game just played and the set the tables were opened with, then the panel
 // closes and the screen is left.
 void LeaveMainTable(CGame& game) {
   if (game.pendingMainTable != game.currentMainTable && game.pendingMainTable >= 0 &&
       game.pendingMainTable < kMainTablesShown) {
     game.currentMainTable = game.pendingMainTable;
-    RenderMainTitle(game);
+    game.ShowTableTitle(kTableMain);
   }
   game.MainScoreSet = game.savedMainScoreSet;
   game.tableScreenState = kTablePanelClosing;
@@ -59,7 +54,7 @@ void ServeTableButtons(CGame& game) {
   if (PointerOnButton(game.buttons[kScoreSetButton])) {
     g_clickLatch = 0;
     game.MainScoreSet = game.MainScoreSet == 1 ? 0 : 1;
-    RenderMainTitle(game);
+    game.ShowTableTitle(kTableMain);
     return;
   }
   int step = 0;
@@ -69,7 +64,7 @@ void ServeTableButtons(CGame& game) {
     step = -1;
   if (step == 0) return;
   game.currentMainTable = step > 0 ? NextTable(game.currentMainTable) : PreviousTable(game.currentMainTable);
-  RenderMainTitle(game);
+  game.ShowTableTitle(kTableMain);
   g_clickLatch = 0;
 }
 

@@ -145,12 +145,10 @@ int UpdateTableStats(CGame& game, int row) {
 
 void EndEntry(CGame& game, int kind, HighScoreRecord* rows, int row) {
   EntryState& state = g_entries[kind];
-  CTextLayer& text = game.textLayers[kTextMain];
   CloseEntryWords(game, kind);
   if (kRules[kind].family == kFamilyMain) game.mainNameEntered = 1;
   state.firstFrame = 1;
   rows[row] = game.stagedEntry;
-  text.ClearSlots();
   game.ShowTableTitle(kRules[kind].title);
   // The list file goes first; its statistics follow only when it was saved, so the two files
   // never disagree about which game stands in a row.
@@ -186,7 +184,6 @@ void TakeInEntry(CGame& game, int kind, HighScoreRecord* rows, int row) {
     if (rules.family == kFamilyMini) game.ShiftMiniRows(row);
     if (rules.family == kFamilyMain) game.ShiftMainRows(row);
   }
-  game.textLayers[kTextMain].ClearSlots();
   game.ShowTableTitle(rules.title);
   if (rules.takesNewEntry) {
     std::memset(game.stagedEntry.name, 0, sizeof game.stagedEntry.name);

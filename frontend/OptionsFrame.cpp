@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kSettingsScreen = 3;
 constexpr int kControlsScreen = 5;
 constexpr int kPieceWeightsScreen = 7;
 constexpr int kNotDrawnButton = 31;
@@ -29,8 +28,6 @@ void DrawButton(Sprite& sprite, int mode = 0) {
   sprite.frame = std::clamp(sprite.frame, 0, sprite.frameCount - 1);
   DrawSpriteBlended(&sprite, g_backBuffer, mode, 0, 0);
 }
-
-int ButtonsOfPlayer(int player, int role) { return kPlayerButtonsFirst + kPlayerButtonsEach * player + role; }
 
 // The character that carries a seat's pieces, beside the seat's buttons.
 constexpr int kCharacterX = 372, kCharacterRise = 4, kCharacterWidth = 36, kCharacterHeight = 30;
@@ -115,19 +112,20 @@ void CFrontEnd::DrawPlayerButtons() {
   const GameSettings& options = *Playfield->Settings;
   const int players = std::clamp(options.Seats, 0, kFrontEndSeats);
   for (int p = players; p < kFrontEndSeats; ++p)
-    for (int role = 0; role < kPlayerButtonsEach; ++role) OptionButtons[ButtonsOfPlayer(p, role)].frame = 0;
+    for (int role = 0; role < kPlayerButtonsEach; ++role) OptionButtons[PlayerButtonIndex(p, role)].frame = 0;
   for (int p = 0; p < players; ++p) {
     if (CPiece* piece = SeatPieces[p]; piece && piece->Character.templateSprite) {
       PrepareSpriteInstance(&piece->Character);
       Sprite* figure = piece->Character.templateSprite;
-      SetSpritePosition(figure, Scaled(kCharacterX), Scaled(OptionButtonPlace(ButtonsOfPlayer(p, 0)).y - kCharacterRise));
+      SetSpritePosition(figure, Scaled(kCharacterX),
+                        Scaled(OptionButtonPlace(PlayerButtonIndex(p, 0)).y - kCharacterRise));
       DrawSpriteStretched(figure, Scaled(kCharacterWidth), Scaled(kCharacterHeight), g_backBuffer, 0);
     }
     const CControlBindings* record = PlayerControls[p];
     const int computer = record && record->computerControlled;
     const int enabled = record && record->enabled;
     const int lit[kPlayerButtonsEach] = {1, !computer && enabled, computer, !computer && !enabled, !computer && enabled};
-    for (int role = 0; role < kPlayerButtonsEach; ++role) OptionButtons[ButtonsOfPlayer(p, role)].frame = lit[role];
+    for (int role = 0; role < kPlayerButtonsEach; ++role) OptionButtons[PlayerButtonIndex(p, role)].frame = lit[role];
   }
   // The settings' own buttons show their values.
   const int values[] = {options.AutoAlign, options.FreeMove, options.ShadowMode, options.ColumnWrap,

@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "GameFlow.h"
 #include "Music.h"
+#include "ChooserPage.h"
 #include "PageText.h"
 #include "Playfield.h"
 #include "Random.h"
@@ -199,9 +200,8 @@ int CFrontEnd::OptionsPage() {
   DrawCentred(text, heading, kThemeBandX, kThemeBandWidth, kThemeY + 14.0f, kHeadingSize, kTextColourHighlight, 3);
   const float arrowY[2] = {kArrowUpY, kArrowDownY};
   for (int k = 0; k < 2; ++k) {
-    Sprite& arrow = ArrowSprites[k];
-    SetSpritePosition(&arrow, Scaled(kArrowX), Scaled(arrowY[k]));
-    DrawSpriteBlended(&arrow, g_backBuffer, 0, 0, 0);
+    const Sprite& arrow = ArrowSprites[k];
+    DrawArrowSprite(k, Scaled(kArrowX), Scaled(arrowY[k]));
     if (!PointerIn(PanelRect{arrow.x, arrow.y, kArrowHotWidth, kArrowHotHeight}) || !ClickPending(kClickAnyLatch))
       continue;
     TakeClick();

@@ -29,6 +29,7 @@ int DrawHotCaptionCentred(CTextLayer& text, const char* caption, float left, flo
 
 void DrawCentred(CTextLayer& text, const char* caption, float left, float width, float y, int size, int colour,
                  int style) {
+  if (!caption) return;
   const int pixels = Scaled(static_cast<float>(size));
   text.DrawText(caption, Scaled(left) + (Scaled(width) - text.TextWidth(caption, pixels)) / 2, Scaled(y), pixels,
                 style, colour, 0);

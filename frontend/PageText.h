@@ -14,7 +14,7 @@ int DrawHotCaption(CTextLayer& text, const char* caption, float x, float y, int 
 // caption (the tab shown, the row picked) stays lit.
 int DrawHotCaptionCentred(CTextLayer& text, const char* caption, float left, float width, float y, int size,
                           int chosen = 0);
-// A text centred in the band, in the colour given.
+// A text centred in the band, in the colour given; nothing for a null text.
 void DrawCentred(CTextLayer& text, const char* caption, float left, float width, float y, int size, int colour,
                  int style = 1);
 // A box of line units (20 design units each) with the frame sprite behind it: mode 0 stretched,

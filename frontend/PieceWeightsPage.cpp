@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kSettingsScreen = 3;
 constexpr int kPieceTypeMarks = 2, kWeightMarks = 3;
 constexpr int kWeightLow = 0, kWeightHigh = 100;
 // A held weight mark steps at once, then once every period.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Blitters.h"
+#include "ChooserPage.h"
 #include "Display.h"
 #include "FrontEnd.h"
 #include "FrontEndInput.h"
@@ -44,14 +45,12 @@ constexpr int kTitleStyle = 3;
 // Letters are typed from the three letter rows; the latch re-arms once all of codes 16..50 are up.
 constexpr int kFirstLetterCode = 16, kLastLetterCode = 50;
 
-int X(float design) { return Scaled(design); }
-
 CTextLayer& Text(CGame& game) { return game.textLayers[kTextMain]; }
 
 int TextColour(int lit) { return lit ? kTextColourHighlight : kTextColourNormal; }
 
 PanelRect BoxRect() {
-  return PanelRect{X(kBoxX), X(kBoxY), LineUnitsToPixels(kBoxUnitsWide), LineUnitsToPixels(kBoxUnitsHigh)};
+  return PanelRect{Scaled(kBoxX), Scaled(kBoxY), LineUnitsToPixels(kBoxUnitsWide), LineUnitsToPixels(kBoxUnitsHigh)};
 }
 
 // A caption's hot spot: its text's box.
@@ -61,17 +60,11 @@ PanelRect TextRect(CTextLayer& text, const char* caption, int x, int y, int size
 
 // Draws a caption, lit while the pointer is on it; 1 when the left button clicks it.
 int CaptionButton(CTextLayer& text, const char* caption, float x, float y, int size) {
-  const int px = X(x), py = X(y), pixels = Scaled(size);
+  const int px = Scaled(x), py = Scaled(y), pixels = Scaled(size);
   const PanelRect rect = TextRect(text, caption, px, py, pixels);
   const int over = PointerIn(rect);
   text.DrawText(caption, px, py, pixels, kTextStyleStandard, TextColour(over), 0);
   return over && ClickPending(kClickAnyLatch);
-}
-
-// The frame sprite stretched behind a box of line units, and the box's sides.
-void DrawFramedBox(CGame& game, int x, int y, int unitsWide, int unitsHigh) {
-  DrawPanelBackground(&game.frameSprite, PanelRect{x, y, LineUnitsToPixels(unitsWide), LineUnitsToPixels(unitsHigh)});
-  game.panels[kPanelOptions].DrawBox(x, y, unitsWide, unitsHigh);
 }
 
 const char* ProfileName(const ProfileRecord& profile) { return profile.inUse ? profile.name : "(new profile)"; }
@@ -105,15 +98,17 @@ void CFrontEnd::ProfilePopup() {
     return;
   }
   const PanelRect box = BoxRect();
-  DrawFramedBox(game, box.x, box.y, kBoxUnitsWide, kBoxUnitsHigh);
+  DrawFramedBoxAt(game, box.x, box.y, kBoxUnitsWide, kBoxUnitsHigh);
   if (ProfilePopupState == kPopupLevelTable) {
     LevelTable();
     return;
   }
-  text.DrawText("Player profiles", X(kTextX), X(kTitleY), Scaled(kTitleSize), kTitleStyle, kTextColourHighlight, 0);
-  text.DrawText("Your progress is kept under your name.", X(kTextX), X(kHintY), Scaled(kSmallSize), kTextStyleStandard,
-                kTextColourNormal, 0);
-  text.DrawText("Click outside to close.", X(kTextX), X(kFooterY), Scaled(kSmallSize), kTextStyleStandard, 2, 0);
+  text.DrawText("Player profiles", Scaled(kTextX), Scaled(kTitleY), Scaled(kTitleSize), kTitleStyle,
+                kTextColourHighlight, 0);
+  text.DrawText("Your progress is kept under your name.", Scaled(kTextX), Scaled(kHintY), Scaled(kSmallSize),
+                kTextStyleStandard, kTextColourNormal, 0);
+  text.DrawText("Click outside to close.", Scaled(kTextX), Scaled(kFooterY), Scaled(kSmallSize), kTextStyleStandard, 2,
+                0);
   if (ProfilePopupState == kPopupOpen)
     ProfileRows();
   else
@@ -129,15 +124,15 @@ void CFrontEnd::ProfileRows() {
     StartProfileGame();
     return;
   }
-  text.DrawText("Choose or make a profile:", X(kTextX), X(kRowsHeadingY), Scaled(kSmallSize), kTextStyleStandard,
-                kTextColourNormal, 0);
+  text.DrawText("Choose or make a profile:", Scaled(kTextX), Scaled(kRowsHeadingY), Scaled(kSmallSize),
+                kTextStyleStandard, kTextColourNormal, 0);
   for (int k = 0; k < kProfileCount; ++k) {
     ProfileRecord& profile = g_profiles[k];
     const float y = kRowY + kRowStep * k;
     if (profile.inUse) {
       for (int frame = 0; frame < kProfileIconFrames; ++frame) {
         ProfileIcon.frame = frame;
-        SetSpritePosition(&ProfileIcon, X(frame == 0 ? kDeleteIconX : kLevelsIconX), X(y));
+        SetSpritePosition(&ProfileIcon, Scaled(frame == 0 ? kDeleteIconX : kLevelsIconX), Scaled(y));
         const int over = PointerOverSprite(ProfileIcon);
         DrawSpriteBlended(&ProfileIcon, g_backBuffer, over ? 1 : 0, 0, 0);
         if (!over || !ClickPending(kClickAnyLatch)) continue;
@@ -149,14 +144,14 @@ void CFrontEnd::ProfileRows() {
           WriteLog("profiles: profile %d emptied", k + 1);
         } else {
           ProfilePopupState = kPopupLevelTable;
-          ReadMenuLevelImage();
         }
         return;
       }
     }
     const char* name = ProfileName(profile);
-    const int nameX = X(kNameX), nameY = X(y + 8.0f), size = Scaled(kTextSize);
-    const int over = PointerIn(PanelRect{nameX, nameY, std::max(text.TextWidth(name, size), X(kNameWidth)), text.TextHeight(size)});
+    const int nameX = Scaled(kNameX), nameY = Scaled(y + 8.0f), size = Scaled(kTextSize);
+    const int over = PointerIn(
+        PanelRect{nameX, nameY, std::max(text.TextWidth(name, size), Scaled(kNameWidth)), text.TextHeight(size)});
     text.DrawText(name, nameX, nameY, size, kTextStyleStandard, TextColour(over), 0);
     if (over && profile.inUse) ProfileDetails(k);
     if (!over || !ClickPending(kClickAnyLatch)) continue;
@@ -183,8 +178,8 @@ void CFrontEnd::ProfileDetails(int k) {
   CGame& game = *Game;
   CTextLayer& text = Text(game);
   const ProfileRecord& profile = g_profiles[k];
-  const int x = X(kDetailsX), y = X(kDetailsY);
-  DrawFramedBox(game, x, y, kDetailsUnitsWide, kDetailsUnitsHigh);
+  const int x = Scaled(kDetailsX), y = Scaled(kDetailsY);
+  DrawFramedBoxAt(game, x, y, kDetailsUnitsWide, kDetailsUnitsHigh);
   const int size = Scaled(kSmallSize), line = text.TextHeight(size) + Scaled(4);
   const int labelX = x + Scaled(14), valueX = x + Scaled(200);
   int rowY = y + Scaled(10);
@@ -208,11 +203,12 @@ void CFrontEnd::TypeProfileName(int k) {
   CTextLayer& text = Text(game);
   ProfileRecord& profile = g_profiles[k];
   g_nameCursor = std::clamp(g_nameCursor, 0, kProfileNameLimit);
-  text.DrawText("Type a name, then press Enter:", X(kTextX), X(kRowsHeadingY), Scaled(kSmallSize), kTextStyleStandard,
-                kTextColourNormal, 0);
+  text.DrawText("Type a name, then press Enter:", Scaled(kTextX), Scaled(kRowsHeadingY), Scaled(kSmallSize),
+                kTextStyleStandard, kTextColourNormal, 0);
   char shown[kProfileNameLimit + 2];
   std::snprintf(shown, sizeof shown, "%.*s_", kProfileNameLimit, profile.name);
-  text.DrawText(shown, X(kTextX), X(kRowY), Scaled(kTextSize + 3), kTextStyleStandard, kTextColourHighlight, 0);
+  text.DrawText(shown, Scaled(kTextX), Scaled(kRowY), Scaled(kTextSize + 3), kTextStyleStandard, kTextColourHighlight,
+                0);
 
   int anyLetterDown = 0;
   for (int code = kFirstLetterCode; code <= kLastLetterCode; ++code) anyLetterDown |= g_keyState[code] != 0;
@@ -251,33 +247,33 @@ void CFrontEnd::LevelTable() {
   CGame& game = *Game;
   CTextLayer& text = Text(game);
   const PanelRect box = BoxRect();
-  DrawFramedBox(game, box.x + Scaled(10), box.y + Scaled(10), kBoxUnitsWide - 1, 3);
-  text.DrawText("Results of the first level", X(kTextX), X(kTitleY), Scaled(kTextSize), kTitleStyle,
+  DrawFramedBoxAt(game, box.x + Scaled(10), box.y + Scaled(10), kBoxUnitsWide - 1, 3);
+  text.DrawText("Results of the first level", Scaled(kTextX), Scaled(kTitleY), Scaled(kTextSize), kTitleStyle,
                 kTextColourHighlight, 0);
-  text.DrawText("Pick the result to measure against.", X(kTextX), X(kTitleY + 26.0f), Scaled(kSmallSize),
+  text.DrawText("Pick the result to measure against.", Scaled(kTextX), Scaled(kTitleY + 26.0f), Scaled(kSmallSize),
                 kTextStyleStandard, kTextColourNormal, 0);
   const int size = Scaled(kSmallSize);
   for (int r = 0; r < kLevelScoreRows; ++r) {
     const LevelScoreRecord& entry = g_menuLevelImage.tableA[r];
-    const int y = X(kTableRowY + kTableRowStep * r);
+    const int y = Scaled(kTableRowY + kTableRowStep * r);
     const int used = entry.used != 0;
     const PanelRect rowRect{box.x, y, box.width, text.TextHeight(size)};
     const int over = used && PointerIn(rowRect);
     if (over) {
-      DrawFramedBox(game, X(kDetailsX), X(kDetailsY), kHoverUnitsWide, kHoverUnitsHigh);
-      text.DrawText("Measure from here", X(kDetailsX) + Scaled(12), X(kDetailsY) + Scaled(12), size,
+      DrawFramedBoxAt(game, Scaled(kDetailsX), Scaled(kDetailsY), kHoverUnitsWide, kHoverUnitsHigh);
+      text.DrawText("Measure from here", Scaled(kDetailsX) + Scaled(12), Scaled(kDetailsY) + Scaled(12), size,
                     kTextStyleStandard, kTextColourHighlight, 0);
     }
-    text.DrawNumber(r + 1, X(kRankX), y, size, TextColour(over));
+    text.DrawNumber(r + 1, Scaled(kRankX), y, size, TextColour(over));
     char name[kLevelNameBytes];
     std::snprintf(name, sizeof name, "%.*s", kLevelNameBytes - 1, entry.name);
-    text.DrawText(used ? name : "(no result yet)", X(kTableNameX), y, size, kTextStyleStandard, TextColour(over), 0);
-    if (used) text.DrawReal(entry.seconds, X(kTimeX), y, size, TextColour(over), 2, 0, 0);
+    text.DrawText(used ? name : "(no result yet)", Scaled(kTableNameX), y, size, kTextStyleStandard, TextColour(over),
+                  0);
+    if (used) text.DrawReal(entry.seconds, Scaled(kTimeX), y, size, TextColour(over), 2, 0, 0);
     if (over && ClickPending(kClickAnyLatch)) {
       g_progressRow = r;
       TakeClick();
       ProfilePopupState = kPopupOpen;
-      ReadMenuLevelImage();
       ComputeProgress();
       return;
     }

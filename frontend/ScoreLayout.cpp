@@ -104,13 +104,15 @@ int FittedNameSize(CTextLayer& text, const char* name, int size, int limit, int 
   return fitted;
 }
 
-void DrawFittedName(CTextLayer& text, const char* name, int x, int y, int size, int limit, int strict) {
+void DrawFittedName(CTextLayer& text, const char* name, int x, int y, int size, int limit, int strict, int colour,
+                    int centreDrop) {
+  if (!name) return;
   int kept = 0;
   const int fitted = FittedNameSize(text, name, size, limit, strict, &kept);
   char shown[kNameBytes];
   std::memcpy(shown, name, static_cast<size_t>(kept));
   shown[kept] = 0;
-  text.DrawText(shown, x, y, fitted, kTextStyleStandard, kTextColourNormal, 0);
+  text.DrawText(shown, x, centreDrop ? y + (size - fitted) / 2 : y, fitted, kTextStyleStandard, colour, 0);
 }
 
 void DrawSaveWarning(CGame& game, int x, int y) {

@@ -79,10 +79,13 @@ int ClickWaiting(int eitherButton);
 // press is taken.
 int BackKeyPressed();
 
-// Draws a name at x, y (display pixels) in style 1, colour 1: its size starts at `size` and drops
+// Draws a name at x, y (display pixels) in style 1 and `colour`: its size starts at `size` and drops
 // while the width is at least `limit` pixels (`strict` 0) or above it (`strict` 1), down to the
-// smallest size; a name that is still too wide there is cut to fit. Reads at most the field.
-void DrawFittedName(CTextLayer& text, const char* name, int x, int y, int size, int limit, int strict);
+// smallest size; a name that is still too wide there is cut to fit. With `centreDrop` the name moves
+// down by half of what it shrank, so a shrunk name stays on its row's middle. Reads at most the
+// field; a null name draws nothing.
+void DrawFittedName(CTextLayer& text, const char* name, int x, int y, int size, int limit, int strict,
+                    int colour = kTextColourNormal, int centreDrop = 0);
 // The size a name gets under that rule, and how many of its characters are drawn.
 int FittedNameSize(CTextLayer& text, const char* name, int size, int limit, int strict, int* shownLength);
 

@@ -12,8 +12,8 @@
 //      the main playfield's screen code := returnScreenMode and tableLeft := 1; the time-trial
 //      screen returns -1.
 // The name entry writes the family's list file (and for a main table with statistics, then the
-// statistics file) when Enter ends it. A table screen opens with LayoutScorePanels and, after
-// ClearSlots on the main text layer, ShowTableTitle of its family.
+// statistics file) when Enter ends it. A table screen opens with LayoutScorePanels and then
+// ShowTableTitle of its family, which clears the main text layer's slots first.
 //
 // Robustness: every table and row index is checked before it is used (a row of -1 never reaches a
 // table); a list or statistics file is replaced whole, and when a write fails the tables on disk

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kScrollDown = 1, kScrollUp = 2;  // ScrollLayerBy's directions
 constexpr int kLayerWrapMode = 7;
+// The list layer: its wrap height and how it is drawn (DrawLayerSprite's mode, see-through).
+constexpr int kLayerWrap = 128, kLayerMode = 7, kLayerTranslucent = 2;
 // A row begun by less than this either way is at rest; beyond it, a released button lets the row
 // finish in the direction it was going.
 constexpr float kRestBand = 1.0f;
@@ -123,4 +125,19 @@ void DrawListButtons() {
   DrawArrow(kArrowUp, pageUp, gap / 2);
   DrawArrow(kArrowDown, pageDown, -gap / 2);
   DrawArrow(kArrowDown, pageDown, gap / 2);
+}
+
+void ScrollListColumn(CFrontEnd& front, ListScrollState& list, const ListLimits& limits, int step) {
+  ScrollList(list, limits, step, &front.ListScroll, &front.ListScrollPosition, kLayerWrap);
+  if (!front.Game) return;
+  Sprite& frame = front.Game->frameSprite;
+  const HostRect clip{Scaled(kListColumnSideX), 0, Scaled(kListColumnEdgeX), Scaled(600.0f)};
+  SetSpritePosition(&frame, Scaled(kListColumnSideX), 0);
+  DrawLayerSprite(&front.ListScroll, kLayerMode, &front.ListScrollPosition, &frame, &clip, nullptr, kLayerTranslucent);
+  SetSpritePosition(&frame, 0, 0);
+}
+
+void DrawListColumnSides(CGame& game) {
+  DrawPageLine(game, kListColumnSideX, 0, kListColumnUnits, kVertical);
+  DrawPageLine(game, kListColumnEdgeX, 0, kListColumnUnits, kVertical);
 }

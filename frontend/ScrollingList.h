@@ -19,10 +19,15 @@
 #include "PanelKit.h"
 
 class CFrontEnd;
+class CGame;
 struct ScrollLayer;
 
 constexpr int kListRowPitch = 60;  // design units from one row to the next
 constexpr int kListPageRows = 9;   // rows a page jump moves
+// The list column (design units): its entries' boxes stand at kListColumnX, between its sides.
+constexpr int kListColumnX = 20, kListColumnSideX = 8, kListColumnEdgeX = 262, kListColumnUnits = 30;
+// A list page's two panels: the list column's and the rest of the page.
+constexpr PanelRect kListPagePanels[] = {{0, 0, 300, 600}, {300, 0, 500, 600}};
 
 struct ListLimits {
   int firstTop, lastTop;     // the top entry's range
@@ -70,5 +75,10 @@ void StepListRows(ListScrollState& list, const ListLimits& limits);
 // The design y of an entry's row: `firstRowY` for the top entry, a row pitch per entry from it,
 // moved by the offset.
 int ListEntryY(const ListScrollState& list, int entry, int firstRowY);
+// The frame's scroll (ScrollList with the front end's list layer), then the layer drawn in the
+// list column, clipped to it.
+void ScrollListColumn(CFrontEnd& front, ListScrollState& list, const ListLimits& limits, int step);
+// The list column's two sides.
+void DrawListColumnSides(CGame& game);
 // The two ArrowSprites on the arrows and twice on each page button (one above the other).
 void DrawListButtons();

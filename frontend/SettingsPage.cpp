@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kSettingsScreen = 3;
 constexpr int kControlsScreen = 5;
 constexpr int kPieceWeightsScreen = 7;
 constexpr int kBoardHeightButton = 7, kBackdropEditorButton = 8, kSelectorButton = 9, kWeightsButton = 35;
@@ -79,8 +78,6 @@ constexpr int kMascotCellsWide = 6, kMascotCellsHigh = 5;
 // The values beside the sliders and the caption of the way-out marks.
 constexpr int kValueX = 318, kValueSize = 15;
 constexpr DesignPoint kLeaveCaption{444, 195};
-
-int ButtonOf(int player, int role) { return kPlayerButtonsFirst + kPlayerButtonsEach * player + role; }
 
 int Lit(const Sprite& sprite) { return sprite.frame != 0; }
 
@@ -142,6 +139,11 @@ void CFrontEnd::SetSelectedValue(int state, float value) {
 }
 
 // --- The mascot ------------------------------------------------------------------------------------
+
+void CFrontEnd::ReleaseMascots() {
+  for (Sprite& mascot : Mascots) ReleaseSprite(&mascot);
+  MascotSetState = 0;
+}
 
 void CFrontEnd::MakeMascots() {
   // Releasing a shallow copy only clears it; the surfaces stay the playfield's.
@@ -244,8 +246,7 @@ int CFrontEnd::SettingsPage() {
     const auto toggle = [](int32_t& word, const Sprite& button) { word = Lit(button) ? 0 : 1; };
     if (over(OptionButtons[kBackButton])) {
       TakeClick();
-      for (Sprite& mascot : Mascots) ReleaseSprite(&mascot);
-      MascotSetState = 0;
+      ReleaseMascots();
       field.ScreenMode = SettingsReturnMode == 1 ? 1 : kMainMenuScreen;
       if (g_reloadBeforeStart == 1) ReloadGraphics(1);
       return 0;
@@ -354,11 +355,11 @@ void CFrontEnd::ActOnPlayerButtons() {
     OnPlayerCountChanged();
   };
   for (int p = 0; p < kFrontEndSeats; ++p) {
-    const Sprite& label = OptionButtons[ButtonOf(p, 0)];
-    const Sprite& human = OptionButtons[ButtonOf(p, 1)];
-    const Sprite& computer = OptionButtons[ButtonOf(p, 2)];
-    const Sprite& off = OptionButtons[ButtonOf(p, 3)];
-    const Sprite& keys = OptionButtons[ButtonOf(p, 4)];
+    const Sprite& label = OptionButtons[PlayerButtonIndex(p, 0)];
+    const Sprite& human = OptionButtons[PlayerButtonIndex(p, 1)];
+    const Sprite& computer = OptionButtons[PlayerButtonIndex(p, 2)];
+    const Sprite& off = OptionButtons[PlayerButtonIndex(p, 3)];
+    const Sprite& keys = OptionButtons[PlayerButtonIndex(p, 4)];
     if (label.frameCount > 0) {
       // The label's own rectangle, 8 pixels shorter, against the pointer's 10 x 10 box.
       const int overLabel = RectsOverlap(label.x, label.y, label.width, std::max(0, label.height - 8), g_pointer.x,

@@ -21,14 +21,11 @@ namespace {
 constexpr int kVariantsView = 1;
 constexpr int kFirstVariant = 36;
 constexpr int kTableScoresScreen = 25;
-constexpr int kFewestPoints = 10;
 // The list column.
-constexpr int kColumnX = 20, kColumnSideX = 8, kColumnEdgeX = 262, kColumnUnits = 30;
 constexpr int kRowUnitsWide = 12, kRowHeight = 50, kRowAboveText = 15, kRowTextSize = 20;
 constexpr int kBoxUnitsHigh = 2, kBoxAboveText = 10;
 constexpr int kMarkerX = 0, kMarkerWidth = 8, kMarkerHeight = 30, kMarkerPitch = 18;
 constexpr float kMarkerOffsetShare = 0.3f;  // the marker follows a row's scroll by this much
-constexpr int kLayerWrap = 128, kLayerMode = 7, kLayerTranslucent = 2;
 constexpr int kCaptionX = 5, kCaptionY = 10, kCaptionUnitsWide = 13, kCaptionUnitsHigh = 2;
 constexpr int kCaptionBand = 260, kCaptionSize = 30, kCaptionTextY = 14;
 // The chosen game.
@@ -39,7 +36,6 @@ constexpr int kRowsY[5] = {110, 130, 150, 170, 190};  // rows 0, 1, 2, the gap, 
 constexpr int kShownRows[5] = {0, 1, 2, -1, 9};
 constexpr int kRowSize = 16, kPlaceX = 335, kNameX = 370, kNameLimit = 150, kRowsX = 590, kScoreX = 680;
 constexpr int kHintX = 540, kHintY = 270, kHintWidth = 240, kHintSize = 16;
-constexpr PanelRect kPagePanels[] = {{0, 0, 300, 600}, {300, 0, 500, 600}};
 
 // clang-format off
 const ListLimits kGamesLimits{0, 27, 0, 26, 27, 0, 0, 27, 23};
@@ -74,7 +70,7 @@ void DrawBestRows(CGame& game) {
     text.DrawNumber(kShownRows[i] + 1, Scaled(kPlaceX), y, size, kTextColourNormal);
     if (!rows) continue;
     const HighScoreRecord& row = rows[kShownRows[i]];
-    if (row.stats.score >= kFewestPoints)
+    if (ShownTableRow(row, 0))
       DrawShrunkName(text, row.name, Scaled(kNameX), y, size, Scaled(kNameLimit), kTextColourNormal);
     else
       text.DrawText("-----", Scaled(kNameX), y, size, kTextStyleStandard, kTextColourNormal, 0);
@@ -104,7 +100,7 @@ void TableChooserRange(int view, int listOrder, int* first, int* last) {
 }
 
 PanelRect TableChooserRowRect(const ListScrollState& list, int position) {
-  return PanelRect{Scaled(kColumnX), Scaled(ListEntryY(list, position, kTableFirstRowY) - kRowAboveText),
+  return PanelRect{Scaled(kListColumnX), Scaled(ListEntryY(list, position, kTableFirstRowY) - kRowAboveText),
                    LineUnitsToPixels(kRowUnitsWide), Scaled(kRowHeight)};
 }
 
@@ -126,14 +122,14 @@ int CFrontEnd::TableChooser() {
     g_state.firstEntry = 0;
   }
 
-  DrawPageBackground(game, nullptr, kPagePanels, static_cast<int>(std::size(kPagePanels)));
+  DrawPageBackground(game, nullptr, kListPagePanels, static_cast<int>(std::size(kListPagePanels)));
   // The title: the shown position's name, where the table it is read from has one.
   if (view != kVariantsView && order == kShortListOrder && g_state.shown < kFirstVariant) {
     if (const char* name = PositionName(*this, view, order, g_state.shown))
       text.DrawText(name, Scaled(kShortTitleX), Scaled(kTitleY), Scaled(kTitleSize), kTextStyleStandard,
                     kTextColourNormal, 0);
   } else if (const char* name = PositionName(*this, kVariantsView, order, g_state.shown)) {
-    DrawCentredText(text, name, kTitleLeft, kTitleWidth, kTitleY, kTitleSize, kTextStyleStandard, kTextColourNormal);
+    DrawCentred(text, name, kTitleLeft, kTitleWidth, kTitleY, kTitleSize, kTextColourNormal);
   }
   ClampListTop(list, limits);
   DrawBestRows(game);
@@ -175,41 +171,32 @@ int CFrontEnd::TableChooser() {
   }
 
   TakeListButtons(list, limits);
-  ScrollList(list, limits, step, &ListScroll, &ListScrollPosition, kLayerWrap);
-
-  const HostRect clip{Scaled(kColumnSideX), 0, Scaled(kColumnEdgeX), Scaled(600.0f)};
-  SetSpritePosition(&game.frameSprite, Scaled(kColumnSideX), 0);
-  DrawLayerSprite(&ListScroll, kLayerMode, &ListScrollPosition, &game.frameSprite, &clip, nullptr, kLayerTranslucent);
-  SetSpritePosition(&game.frameSprite, 0, 0);
+  ScrollListColumn(*this, list, limits, step);
   if (view != kVariantsView)
     DrawPanelBackground(&game.frameSprite,
                         PanelRect{Scaled(kMarkerX),
                                   Scaled(kTableFirstRowY + kMarkerPitch * list.top - kMarkerOffsetShare * list.offset),
                                   Scaled(kMarkerWidth), Scaled(kMarkerHeight)});
-  DrawPageLine(game, kColumnSideX, 0, kColumnUnits, kVertical);
-  DrawPageLine(game, kColumnEdgeX, 0, kColumnUnits, kVertical);
+  DrawListColumnSides(game);
   int first = 0, last = 0;
   TableChooserRange(view, order, &first, &last);
   for (int position = std::max(first, list.top - 1); position <= std::min(last, list.top + 10); ++position) {
     const char* name = PositionName(*this, view, order, position);
     if (!name) continue;
     const int textY = ListEntryY(list, position, kTableFirstRowY);
-    DrawFramedBox(game, kColumnX, textY - kBoxAboveText, kRowUnitsWide, kBoxUnitsHigh);
+    DrawFramedBox(game, kListColumnX, textY - kBoxAboveText, kRowUnitsWide, kBoxUnitsHigh);
     const PanelRect rect = TableChooserRowRect(list, position);
     const int over = PointerIn(rect);
     if (over) {
       SelectListItem(position);
       g_state.shown = TableListPosition;
     }
-    const int size = Scaled(kRowTextSize);
-    text.DrawText(name, rect.x + (rect.width - text.TextWidth(name, size)) / 2,
-                  Scaled(textY), size, kTextStyleStandard,
-                  over ? kTextColourHighlight : kTextColourNormal, 0);
+    DrawRowCaption(text, name, rect, textY, kRowTextSize, over);
   }
   // The caption stands over the list's top, as its heading.
   DrawFramedBox(game, kCaptionX, kCaptionY, kCaptionUnitsWide, kCaptionUnitsHigh);
-  DrawCentredText(text, view == kVariantsView ? "Variants" : "Single games", kCaptionX, kCaptionBand, kCaptionTextY,
-                  kCaptionSize, kTextStyleStandard, kTextColourNormal);
+  DrawCentred(text, view == kVariantsView ? "Variants" : "Single games", kCaptionX, kCaptionBand, kCaptionTextY,
+              kCaptionSize, kTextColourNormal);
   StepListRows(list, limits);
   DrawListButtons();
   return 1;

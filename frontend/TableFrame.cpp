@@ -133,7 +133,6 @@ int CGame::TrialTableScreen() {
     // entered for the next visit.
     if (trialScreenState == kTrialNameEntry)
       FinishNameEntry(*this, trialEditFlag ? kNameEntryTrialEdit : kNameEntryTrial);
-    textLayers[kTextMain].ClearSlots();
     ShowTableTitle(kTableMain);
     g_clickLatch = -2;
     trialNewRow = -1;
@@ -189,7 +188,6 @@ void CGame::SwitchTablePanels(int direction) {
   mainNameEntered = 0;
   if (pendingMainTable != currentMainTable && pendingMainTable >= 0 && pendingMainTable < kMainTablesShown) {
     currentMainTable = pendingMainTable;
-    textLayers[kTextMain].ClearSlots();
     ShowTableTitle(kTableMain);
   }
   tableScreenState = kTablePanelClosing;
@@ -211,6 +209,5 @@ void CGame::OpenTableScreen(int kind, int table, int returnTo) {
   leaveAfterClose = 0;
   mainNameEntered = 0;
   LayoutScorePanels();
-  textLayers[kTextMain].ClearSlots();
   ShowTableTitle(kind);
 }

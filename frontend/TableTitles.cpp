@@ -1,6 +1,7 @@
 // The tables' titles and column headers, rendered into the main text layer's slots 10 to 13.
 #include <cstdio>
 
+#include "FrontEnd.h"
 #include "GameFlow.h"
 #include "MatchVariants.h"
 #include "RequestTable.h"
@@ -47,7 +48,7 @@ constexpr int kHeaderBoxWidths[3] = {kHeaderBoxWidth, kColumnLineX[2] - kSecondC
 
 // The name of the falling-block game that keeps main table `table`, if a variant's does.
 const char* VariantTableTitle(int table) {
-  constexpr int kVariantRequest = 34, kLastRequestVariant = 100;
+  constexpr int kLastRequestVariant = 100;
   for (int v = 0; v <= kLastRequestVariant; ++v) {
     GameRequestTarget target;
     MatchGameStart start;
@@ -91,8 +92,9 @@ const char* MiniTableTitle(int table) {
 }
 
 void CGame::ShowTableTitle(int kind) {
-  if (kind < kTableMain || kind > kTableMini) return;
   CTextLayer& text = textLayers[kTextMain];
+  text.ClearSlots();
+  if (kind < kTableMain || kind > kTableMini) return;
   text.slotTextSize = Scaled(kHeaderSize);
   // The mini tables show their headers only with the standard main set, as the screen always has.
   if (kind != kTableMini || MainScoreSet == 1)

@@ -1,7 +1,6 @@
 // The time-trial chooser: four lists of eleven trials, the shown trial's best times, the difficulty
 // and the second option, and the start of the trial chosen last.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <iterator>
 
@@ -42,9 +41,7 @@ constexpr int kDescriptionSize = 17;
 constexpr PanelRect kPagePanels[] = {{0, 0, 285, 600}, {285, 0, 515, 600}, {295, 0, 500, 130}};
 
 constexpr int kListRowHooks[kTimeTrialListEntries] = {2, 2, 4, 2, 2, 5, 2, 11, 8, 9, 2};
-constexpr int kListRowDifficulty[kTimeTrialListEntries] = {3, 2, 2, 2, 1, 2, 1, 3, 3, 3, 2};
 constexpr int kLastListHooks[kTimeTrialListEntries] = {2, 2, 2, 2, 2, 2, 4, 5, 11, 8, 2};
-constexpr int kTrialCodeBase = 2;  // game value v is time-trial game v - 2
 // The rows of 8 and 9 of the first two lists keep their own pace whatever the difficulty.
 constexpr int kOwnPaceRows[] = {8, 9};
 
@@ -65,8 +62,6 @@ int OwnPaceRow(int list, int row) {
   return list <= 1 && std::find(std::begin(kOwnPaceRows), std::end(kOwnPaceRows), row) != std::end(kOwnPaceRows);
 }
 
-int ValidTime(float seconds) { return std::isfinite(seconds) && seconds >= kEmptyTrialTime; }
-
 }  // namespace
 
 const PageButton kTrialPreviousButton{15, 555, 6, 2, "Previous"};
@@ -80,7 +75,7 @@ TrialChooserState& TrialChooserStatics() { return g_state; }
 TrialEntry TrialEntryOf(int list, int row) {
   if (list < 0 || list >= kTimeTrialLists || row < 0 || row >= kTimeTrialListEntries) return TrialEntry{0, 0, 0};
   const int value = TimeTrialCodeOf(list, row);
-  if (list <= 1) return TrialEntry{value, kListRowDifficulty[row], kListRowHooks[row]};
+  if (list <= 1) return TrialEntry{value, TrialDifficultyOf(value), kListRowHooks[row]};
   return TrialEntry{value, 3, list == 3 ? kLastListHooks[row] : 2};
 }
 
@@ -126,14 +121,11 @@ int CFrontEnd::TimeTrialChooser() {
 
   DrawPageBackground(game, nullptr, kPagePanels, static_cast<int>(std::size(kPagePanels)));
   DrawPageLine(game, kDividerX, 0, kDividerUnits, kVertical);
-  DrawCentredText(text, TimeTrialTexts[g_state.entry], kTitleLeft, kTitleWidth, kTitleY, kTitleSize,
-                  kTextStyleStandard, kTextColourNormal);
+  DrawCentred(text, TimeTrialTexts[g_state.entry], kTitleLeft, kTitleWidth, kTitleY, kTitleSize, kTextColourNormal);
   char line[96];
   std::snprintf(line, sizeof line, "List %d of %d: %s", g_state.list + 1, kTimeTrialLists, kListNames[g_state.list]);
-  DrawCentredText(text, line, kTitleLeft, kTitleWidth, kListLineY, kListLineSize, kTextStyleStandard,
-                  kTextColourNormal);
-  DrawCentredText(text, "Click a trial, then Start", kTitleLeft, kTitleWidth, kHintY, kHintSize,
-                  kTextStyleStandard, kTextColourNormal);
+  DrawCentred(text, line, kTitleLeft, kTitleWidth, kListLineY, kListLineSize, kTextColourNormal);
+  DrawCentred(text, "Click a trial, then Start", kTitleLeft, kTitleWidth, kHintY, kHintSize, kTextColourNormal);
 
   int hovered = -1;
   for (int row = 0; row < kTrialRows; ++row) {
@@ -147,10 +139,7 @@ int CFrontEnd::TimeTrialChooser() {
       SelectGame(TimeTrialCodes[entry], row, 0, g_state.list);
       if (TableListPosition >= 0 && TableListPosition < kTimeTrialTexts) g_state.entry = TableListPosition;
     }
-    const int size = Scaled(kRowTextSize);
-    const int x = rect.x + (rect.width - text.TextWidth(TimeTrialTexts[entry], size)) / 2;
-    text.DrawText(TimeTrialTexts[entry], x, Scaled(kRowTextY + kRowPitch * row), size, kTextStyleStandard,
-                  over ? kTextColourHighlight : kTextColourNormal, 0);
+    DrawRowCaption(text, TimeTrialTexts[entry], rect, kRowTextY + kRowPitch * row, kRowTextSize, over);
   }
 
   DrawPageButton(game, kTrialPreviousButton);
@@ -182,14 +171,14 @@ int CFrontEnd::TimeTrialChooser() {
 
   DrawFramedBox(game, kPanelX, kPanelY, kPanelUnitsWide, kPanelUnitsHigh);
   if (hovered < 0) {
-    DrawCentredText(text, "Best times", kPanelX, 250, kHeadingY, kHeadingSize, kTextStyleStandard, kTextColourNormal);
+    DrawCentred(text, "Best times", kPanelX, 250, kHeadingY, kHeadingSize, kTextColourNormal);
     const HighScoreRecord* rows = game.TrialTableRows(game.trialTable);
     for (int k = 0; k < kTableRows; ++k) {
       const int y = Scaled(kTableRowY + kTableRowPitch * k);
       const int size = Scaled(kTableTextSize);
       text.DrawNumber(k + 1, Scaled(kPlaceX), y, size, kTextColourNormal);
       const HighScoreRecord* row = rows ? &rows[k] : nullptr;
-      if (row && ValidTime(row->stats.lockSeconds)) {
+      if (row && ShownTableRow(*row, 1)) {
         const int over = PointerIn(TrialTableRowRect(k));
         DrawShrunkName(text, row->name, Scaled(kNameX), y, size, Scaled(kNameLimit),
                        over ? kTextColourHighlight : kTextColourNormal);
@@ -234,13 +223,13 @@ int CFrontEnd::TimeTrialChooser() {
   } else {
     const int entry = kTimeTrialListEntries * g_state.list + hovered;
     const TrialEntry trial = TrialEntryOf(g_state.list, hovered);
-    DrawCentredText(text, TimeTrialTexts[entry], kHoverBandLeft, kHoverBandWidth, kHoverNameY, kHoverNameSize,
-                    kTextStyleStandard, kTextColourNormal);
+    DrawCentred(text, TimeTrialTexts[entry], kHoverBandLeft, kHoverBandWidth, kHoverNameY, kHoverNameSize,
+                kTextColourNormal);
     const int size = Scaled(kDescriptionSize);
     text.DrawText(kKindLines[g_state.list], Scaled(kDescriptionX), Scaled(kKindY), size, kTextStyleStandard,
                   kTextColourNormal, 0);
     // Lists 0 and 1 hold the same trials: the second describes them as the first does.
-    const int variant = TrialEntryOf(g_state.list <= 1 ? 0 : g_state.list, hovered).value - kTrialCodeBase;
+    const int variant = TrialEntryOf(g_state.list <= 1 ? 0 : g_state.list, hovered).value - kTimeTrialValueBase;
     char description[256];
     if (OwnPaceRow(g_state.list, hovered))
       std::snprintf(description, sizeof description,

@@ -3,15 +3,10 @@
 #include "Choosers.h"
 #include "RequestTable.h"
 
-namespace {
-
-constexpr int kTimeTrialRequest = 66;
-
-}  // namespace
-
 int TimeTrialRun::Choose(int code, int variant) {
-  const int trial = code == kTimeTrialRequest && variant >= 0 && variant < kTimeTrialGames;
-  chosen = trial ? variant : kNoTrial;
+  GameRequestTarget target;
+  const int trial = LookUpGameRequest(code, variant, &target) && target.kind == kRequestTimeTrial;
+  chosen = trial ? target.game : kNoTrial;
   return trial;
 }
 

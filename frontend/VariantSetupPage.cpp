@@ -73,11 +73,10 @@ int CFrontEnd::VariantSetupPage() {
                    Scaled(kDescriptionSize), Scaled(kDescriptionWidth), 1);
 
   // The rows: their boxes first, then their names over them.
-  const int first = kRowsOnAPage * s.pageIndex;
-  for (int i = 0; i < kRowsOnAPage && first + i < kDominoesVariants; ++i)
+  for (int i = 0; i < kRowsOnAPage && i < kDominoesVariants; ++i)
     DrawPageBox(game, kRowX, kRowTop + kRowStep * static_cast<float>(i), kRowUnitsWide, kRowUnitsHigh, 0);
-  for (int i = 0; i < kRowsOnAPage && first + i < kDominoesVariants; ++i) {
-    const int variant = first + i;
+  for (int i = 0; i < kRowsOnAPage && i < kDominoesVariants; ++i) {
+    const int variant = i;
     const float y = kRowTop + kRowNameDrop + kRowStep * static_cast<float>(i);
     const int over = PointerIn(PanelRect{Scaled(kRowNameX), Scaled(y), Scaled(kRowHotWidth), Scaled(kRowHotHeight)});
     const int lit = over || variant == s.selectedVariant;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kSettingsScreen = 3;
 // The profile's game, which the settings page's play mark starts as the main menu's start does.
 constexpr int kProfileGameScreen = 18, kProfileGameRequest = 67;
 
@@ -121,8 +120,7 @@ void StepSettingsTileSet(int step) {
 void LeaveSettingsFor(int screen) {
   CFrontEnd* frontEnd = FrontEnd();
   if (!frontEnd || *g_screenMode != kSettingsScreen) return;
-  for (Sprite& mascot : frontEnd->Mascots) ReleaseSprite(&mascot);
-  frontEnd->MascotSetState = 0;
+  frontEnd->ReleaseMascots();
   frontEnd->ReloadIfAsked();
   if (screen == kMainMenuScreen) {
     WriteLog("settings: to the main menu");
