@@ -13,9 +13,6 @@
 
 namespace {
 
-// The profile's game, which the settings page's play mark starts as the main menu's start does.
-constexpr int kProfileGameScreen = 18, kProfileGameRequest = 67;
-
 CFrontEnd* FrontEnd() { return MainFrontEnd(); }
 
 }  // namespace
@@ -77,12 +74,6 @@ int SmallPanelFrame(int) {
   return MainMenuScreenFrame(0);
 }
 
-int LargePanelFrame(int) {
-  OpenLargePanel();
-  *g_screenMode = kMainMenuScreen;
-  return MainMenuScreenFrame(0);
-}
-
 void OpenMenuSettings() {
   if (CFrontEnd* frontEnd = FrontEnd()) frontEnd->SettingsReturnMode = kMainMenuScreen;
 }
@@ -130,6 +121,6 @@ void LeaveSettingsFor(int screen) {
   // A game with the settings just made: the profile's game, on the tile set the page shows.
   WriteLog("settings: play");
   frontEnd->StartGameScenery(0);
-  *g_screenMode = kProfileGameScreen;
-  RequestScreen(kProfileGameRequest, 0);
+  *g_screenMode = kProfileGameScreenCode;
+  RequestScreen(kProfileStartRequest, 0);
 }

@@ -78,7 +78,6 @@ int MainMenuScreenFrame(int argument);
 int OptionsScreenFrame(int argument);
 int MenuTransitionFrame(int argument);
 int SmallPanelFrame(int argument);
-int LargePanelFrame(int argument);
 int MenuSettingsFrame(int argument);
 int MenuAgainFrame(int argument);
 // The options page ("Sound and look", 35), the information pages (40) and the dominoes set-up
